@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "device/untProtocolo.h"
+#include "core/device/untProtocolo.h"
 
 // Benchmarks run in a throw-away HOME, like the tests: no real user's data is touched.
 inline QTemporaryDir& CasaDeMedicao() {

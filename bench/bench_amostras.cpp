@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "AmbienteDeMedicao.h"
-#include "records/untDM.h"
+#include "core/records/untDM.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QSettings>
 
 #include "AmbienteDeMedicao.h"
-#include "app/ArquivoConfiguracao.h"
-#include "app/ParametrosPlataformas.h"
+#include "core/settings/ArquivoConfiguracao.h"
+#include "core/settings/ParametrosPlataformas.h"
 
 namespace {
 

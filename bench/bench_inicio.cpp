@@ -8,8 +8,8 @@
 #include <QWindow>
 
 #include "AmbienteDeMedicao.h"
-#include "app/Pastas.h"
-#include "app/untPrincipal.h"
+#include "core/settings/Pastas.h"
+#include "gui/app/untPrincipal.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "AmbienteDeMedicao.h"
-#include "device/TransporteMemoria.h"
-#include "device/untProtocolo.h"
+#include "core/device/TransporteMemoria.h"
+#include "core/device/untProtocolo.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <tuple>
 
-#include "app/InstanciaUnica.h"
-#include "app/Pastas.h"
-#include "app/Traducoes.h"
-#include "app/untPrincipal.h"
+#include "gui/app/InstanciaUnica.h"
+#include "core/settings/Pastas.h"
+#include "gui/app/Traducoes.h"
+#include "gui/app/untPrincipal.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

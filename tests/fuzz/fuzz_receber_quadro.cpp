@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "device/TransporteMemoria.h"
-#include "device/untProtocolo.h"
+#include "core/device/TransporteMemoria.h"
+#include "core/device/untProtocolo.h"
 
 namespace {
 

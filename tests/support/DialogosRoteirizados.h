@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "app/ServicoDialogos.h"
+#include "gui/app/ServicoDialogos.h"
 
 // Dialog service for tests: records every call and answers from a queue.
 class DialogosRoteirizados final : public ServicoDialogos {
