@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "core/device/SondagemDePortas.h"
 #include "core/settings/ArquivoConfiguracao.h"
 
 namespace {
@@ -20,25 +21,45 @@ MonitorDePlataformas::MonitorDePlataformas(ParametrosPlataformas& parametros,
     : parametros_(parametros), arquivoConfiguracao_(std::move(arquivoConfiguracao)) {}
 
 MonitorDePlataformas::~MonitorDePlataformas() {
-  FecharPorta(link(1));
-  FecharPorta(link(2));
+  fecharLink(1);
+  fecharLink(2);
 }
 
 void MonitorDePlataformas::contarFalha(int numero) {
-  if (falhas(numero) < 255) ++falhas(numero);
+  if (falhas_[numero - 1] < 255) ++falhas_[numero - 1];
+}
+
+bool MonitorDePlataformas::configurar(int seletor, std::uint8_t modo) {
+  return ConfigurarPlataforma(links_[0], links_[1], seletor, modo);
 }
 
 void MonitorDePlataformas::AtualizarPortas() {
-  ListaPortas = PortasOrdenadas(ListarPortasSeriais());
-  NumPortas = static_cast<std::uint8_t>(std::min<qsizetype>(ListaPortas.size(), 255));
+  listaPortas_ = PortasOrdenadas(ListarPortasSeriais());
+  numPortas_ = static_cast<std::uint8_t>(std::min<qsizetype>(listaPortas_.size(), 255));
+}
+
+bool MonitorDePlataformas::vincular(int n, const QString& porta) {
+  if (!AbrirPorta(links_[n - 1], porta)) return false;
+  QThread::msleep(100);
+  std::ignore = LimparPorta(link(n));
+  identificada_[n - 1] = true;
+  DefinirDTR(link(n), true);
+  return true;
+}
+
+void MonitorDePlataformas::desvincularTodas() {
+  for (int n = 1; n <= 2; ++n) {
+    esquecer(n);
+    fecharLink(n);
+  }
 }
 
 std::optional<ResultadoVerificacao> MonitorDePlataformas::Verificar() {
-  if (LocalizandoPortas) return std::nullopt;
+  if (localizandoPortas_) return std::nullopt;
   AtualizarPortas();
   ResultadoVerificacao resultado;
   std::array<bool, 2> semPorta{};
-  if (NumPortas == 0) {
+  if (numPortas_ == 0) {
     resultado.rotulo = {QStringLiteral("Sem COM"), QStringLiteral("Sem COM")};
     contarFalha(1);
     contarFalha(2);
@@ -51,7 +72,7 @@ std::optional<ResultadoVerificacao> MonitorDePlataformas::Verificar() {
     ParametrosPlataforma& p = parametros_.plataforma(n);
     if (falhas(n) > 0 || semPorta[n - 1]) {
       resultado.lampada[n - 1] = EstadoLampada::Vermelho;
-      identificada(n) = false;
+      esquecer(n);
       p.HardCOM.clear();
       if (semPorta[n - 1]) resultado.rotulo[n - 1] = QStringLiteral("Sem COM");
     } else {
@@ -67,20 +88,20 @@ void MonitorDePlataformas::VerificarPlataforma(int n, ResultadoVerificacao& resu
   const int outra = Outra(n);
   if (!p.Ativa) {
     resultado.rotulo[n - 1] = QStringLiteral("INATIVA");
-    falhas(n) = 0;
+    zerarFalhas(n);
     return;
   }
   // The other platform claims one port while it is active and identified.
   const int portasDaOutra = parametros_.plataforma(outra).Ativa && identificada(outra) ? 1 : 0;
-  if (NumPortas > portasDaOutra) {
+  if (numPortas_ > portasDaOutra) {
     if (!identificada(n)) {
-      FecharPorta(link(n));
+      fecharLink(n);
       LocalizarPlataformas();
     }
     if (!link(n) || !link(n)->aberto()) contarFalha(n);
     if (identificada(n)) {
       if (Responde(n, n, true))
-        falhas(n) = 0;
+        zerarFalhas(n);
       else
         contarFalha(n);
     }
@@ -90,54 +111,40 @@ void MonitorDePlataformas::VerificarPlataforma(int n, ResultadoVerificacao& resu
   // The only port belongs to the other platform: check that one instead.
   if (!identificada(outra)) return;
   if (Responde(outra, outra, false)) {
-    falhas(outra) = 0;
+    zerarFalhas(outra);
     semPorta[n - 1] = true;
   } else {
     contarFalha(outra);
-    identificada(outra) = false;
+    esquecer(outra);
   }
 }
 
 bool MonitorDePlataformas::Responde(int numeroDoLink, int dispositivoEsperado, bool limparAntes) {
-  LinkSerial* l = link(numeroDoLink).get();
+  LinkSerial* l = link(numeroDoLink);
   if (limparAntes && !LimparPorta(l)) return false;
-  TQuadro quadro{};
-  if (!EnviarComando(l, cmdIdentificar) || !ReceberQuadro(l, quadro, kFuncaoIdentificar, 1000))
-    return false;
-  return DispositivoDoCodigo(quadro[5], !SistemaRecusaCodigosAntigos()) == dispositivoEsperado;
+  return IdentificarDispositivo(l, 1000, !SistemaRecusaCodigosAntigos()) == dispositivoEsperado;
 }
 
 void MonitorDePlataformas::LocalizarPlataformas() {
-  LocalizandoPortas = true;
+  localizandoPortas_ = true;
   const bool algumaAtiva = parametros_.plataforma(1).Ativa || parametros_.plataforma(2).Ativa;
-  if (algumaAtiva && NumPortas > 0) {
-    for (const QString& porta : std::as_const(ListaPortas)) {
-      if (identificada(1) && identificada(2)) break;
-      if ((identificada(1) && porta == parametros_.plataforma(1).HardCOM) ||
-          (identificada(2) && porta == parametros_.plataforma(2).HardCOM))
-        continue;
-      SlotLink sonda;
-      if (!AbrirPorta(sonda, porta)) continue;
-      PrepararSondagem(sonda.get());
-      TQuadro quadro{};
-      const bool respondeu = EnviarComando(sonda.get(), cmdIdentificar) &&
-                             ReceberQuadro(sonda.get(), quadro, kFuncaoIdentificar, 500);
-      FecharPorta(sonda);
-      if (!respondeu) continue;
-      // The probe takes the old codes on every system; the checks of each tick do not.
-      const int n = DispositivoDoCodigo(quadro[5], true);
-      if (n == kNenhumDispositivo || !AbrirPorta(link(n), porta)) continue;
-      parametros_.plataforma(n).HardCOM = porta;
-      QThread::msleep(100);
-      std::ignore = LimparPorta(link(n).get());
-      identificada(n) = true;
-      DefinirDTR(link(n).get(), true);
-    }
+  if (algumaAtiva && numPortas_ > 0) {
+    // The probe takes the old codes on every system; the checks of each tick do not.
+    SondarPortas(
+        listaPortas_, {.aceitarCodigosAntigos = true},
+        [this] { return identificada(1) && identificada(2); },
+        [this](const QString& porta) {
+          return (identificada(1) && porta == parametros_.plataforma(1).HardCOM) ||
+                 (identificada(2) && porta == parametros_.plataforma(2).HardCOM);
+        },
+        [this](Dispositivo d, const QString& porta) {
+          if (vincular(d, porta)) parametros_.plataforma(d).HardCOM = porta;
+        });
   }
   ArquivoConfiguracao::Valores valores;
   for (int n = 1; n <= 2; ++n)
     if (identificada(n))
       valores.append({ChavePlataforma("HardCOM", n), parametros_.plataforma(n).HardCOM});
   if (!valores.isEmpty()) std::ignore = ArquivoConfiguracao(arquivoConfiguracao_).gravar(valores);
-  LocalizandoPortas = false;
+  localizandoPortas_ = false;
 }

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "gui/app/CorDaJanela.h"
+
 // Shared tools for drawing the program's pictograms. Glyphs are drawn in a 32 x 32 design space
 // and scaled to the size asked for, so one drawing serves the 32, 22, 16 and 12 pixel buttons.
 namespace desenho {
@@ -12,7 +14,7 @@ namespace desenho {
 constexpr qreal kGrade = 32;
 
 namespace paleta {
-inline const QColor vinho{155, 65, 65};
+inline const QColor vinho = kCorJanela;
 inline const QColor vinhoClaro{205, 130, 130};
 inline const QColor vermelhoEscuro{96, 0, 0};
 inline const QColor vermelho{205, 40, 35};

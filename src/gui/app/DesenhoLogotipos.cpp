@@ -8,6 +8,12 @@ namespace desenho {
 
 namespace {
 
+QColor VinhoTransparente(int alfa) {
+  QColor cor = paleta::vinho;
+  cor.setAlpha(alfa);
+  return cor;
+}
+
 QPainter& Preparar(QPainter& p) {
   p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                    QPainter::SmoothPixmapTransform);
@@ -128,14 +134,14 @@ QImage Logotipo() {
   area.lineTo(esquerda, zero);
   area.closeSubpath();
   QLinearGradient sombra(0, zero - 3.1 * escala, 0, zero);
-  sombra.setColorAt(0, QColor(155, 65, 65, 90));
-  sombra.setColorAt(1, QColor(155, 65, 65, 10));
+  sombra.setColorAt(0, VinhoTransparente(90));
+  sombra.setColorAt(1, VinhoTransparente(10));
   p.setBrush(sombra);
   p.drawPath(area);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(paleta::vinho, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(CaminhoDaCurva(esquerda, direita, zero, escala));
-  p.setPen(QPen(QColor(155, 65, 65, 120), 1.5, Qt::DashLine));
+  p.setPen(QPen(VinhoTransparente(120), 1.5, Qt::DashLine));
   p.drawLine(QPointF(esquerda, zero - escala), QPointF(direita, zero - escala));
 
   QLinearGradient placa(0, zero, 0, zero + 12);
@@ -195,7 +201,7 @@ QImage FundoProgresso() {
   creme.setColorAt(1, QColor(242, 231, 207));
   p.fillRect(imagem.rect(), creme);
   p.fillRect(QRectF(0, 0, 212, 4), paleta::vinho);
-  p.setPen(QPen(QColor(155, 65, 65, 70), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(VinhoTransparente(70), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
   p.drawPath(CaminhoDaCurva(8, 204, 67, 4.6));
   p.setPen(QPen(QColor(200, 180, 150), 1));

@@ -15,6 +15,8 @@
 
 #include "core/settings/ArquivoConfiguracao.h"
 #include "core/settings/CentralizarJanela.h"
+#include "gui/app/CorDaJanela.h"
+#include "gui/app/ExecutarJanela.h"
 #include "gui/app/PainelPlataforma.h"
 #include "gui/app/ServicoDialogos.h"
 #include "gui/app/untImagens.h"
@@ -29,7 +31,6 @@
 
 namespace {
 
-const QColor kCorJanela(155, 65, 65);
 const QColor kCorFundo(96, 0, 0);
 const QColor kCorTextoColeta(128, 0, 0);
 
@@ -93,8 +94,9 @@ TfrmPrincipal::TfrmPrincipal(QWidget* pai) : QMainWindow(pai) {
 
   MostrarLogotipo();
 
-  frmProgBar_ = new TfrmProgBar(*imagens_, this);
-  CentralizarJanela(frmProgBar_);
+  // Centred each time it is shown: the main window is not at its final place yet at start-up.
+  frmProgBar_ = new TfrmProgBar(*imagens_, [this](QWidget* janela) { CentralizarJanela(janela); },
+                                this);
 }
 
 TfrmPrincipal::~TfrmPrincipal() {
@@ -348,7 +350,7 @@ void TfrmPrincipal::tmSensorTimer() {
 }
 
 void TfrmPrincipal::ParametrosExecute() {
-  ExecutarJanela(std::make_unique<TfrmCalibracao>(*this, this), [this](QDialog&, int) {
+  ExecutarJanela(*this, std::make_unique<TfrmCalibracao>(*this, *monitor_, this), [this](QDialog&, int) {
     const ArquivoConfiguracao conf(pastas_.arquivoConfiguracao);
     for (int n = 1; n <= 2; ++n)
       parametros_.plataforma(n).Ativa = conf.lerBooleano(ChavePlataforma("Ativa", n));
@@ -356,9 +358,9 @@ void TfrmPrincipal::ParametrosExecute() {
 }
 
 void TfrmPrincipal::ComunicacaoExecute() {
-  FecharPorta(monitor_->link(1));
-  FecharPorta(monitor_->link(2));
-  ExecutarJanela(std::make_unique<TfrmConfCOM>(*this, this), [this](QDialog& janela, int r) {
+  monitor_->fecharLink(1);
+  monitor_->fecharLink(2);
+  ExecutarJanela(*this, std::make_unique<TfrmConfCOM>(*this, *monitor_, this), [this](QDialog& janela, int r) {
     if (r != QDialog::Accepted) return;
     const auto& conf = static_cast<TfrmConfCOM&>(janela);
     parametros_.plataforma(1).HardCOM = conf.portaDispositivo1();
@@ -370,21 +372,21 @@ void TfrmPrincipal::ComunicacaoExecute() {
 }
 
 void TfrmPrincipal::CadAvaliadosExecute() {
-  ExecutarJanela(std::make_unique<TfrmCadAvaliados>(*this, this));
+  ExecutarJanela(*this, std::make_unique<TfrmCadAvaliados>(*this, *dm_, this));
 }
 
 void TfrmPrincipal::CadGruposExecute() {
-  ExecutarJanela(std::make_unique<TfrmCadGrupos>(*this, this));
+  ExecutarJanela(*this, std::make_unique<TfrmCadGrupos>(*this, *dm_, this));
 }
 
 void TfrmPrincipal::CadLaboratorioExecute() {
-  ExecutarJanela(std::make_unique<TfrmCadLaboratorio>(*this, this),
-                 [](QDialog& janela, int resultado) {
-                   std::ignore = static_cast<TfrmCadLaboratorio&>(janela).Concluir(resultado);
-                 });
+  ExecutarCadLaboratorio(*this, *dm_, pastas_.configuracao, this);
 }
 
 void TfrmPrincipal::CentralizarJanela(QWidget* janela) const {
+  // A window that has not been laid out yet measures 100 x 30; Qt sizes it this same way when it
+  // is first shown, so the centre is taken on the size it will really have.
+  if (!janela->isVisible() && !janela->testAttribute(Qt::WA_Resized)) janela->adjustSize();
   janela->move(PosicaoCentralizada(frameGeometry(), kAlturaBarra, janela->frameGeometry().size()));
 }
 
@@ -406,18 +408,6 @@ void TfrmPrincipal::MontarImagens() {
 
 void TfrmPrincipal::LerParametrosPlataformas() {
   ::LerParametrosPlataformas(ArquivoConfiguracao(pastas_.arquivoConfiguracao), &parametros_);
-}
-
-void TfrmPrincipal::ExecutarJanela(std::unique_ptr<QDialog> janela,
-                                   const std::function<void(QDialog&, int)>& aoFechar) {
-  HabilitarComandos(false);
-  MonitorarPlataformas(false);
-  CentralizarJanela(janela.get());
-  const int resultado = janela->exec();
-  if (aoFechar) aoFechar(*janela, resultado);
-  janela.reset();
-  MonitorarPlataformas(true);
-  HabilitarComandos(true);
 }
 
 void TfrmPrincipal::FecharExecute() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "gui/app/ListasDeImagens.h"
+#include "gui/app/OperacoesPrincipais.h"
 #include "core/device/MonitorDePlataformas.h"
 #include "core/settings/ParametrosPlataformas.h"
 #include "core/settings/Pastas.h"
@@ -24,7 +25,7 @@ class TfrmProgBar;
 // The program's only top-level window: menu, toolbar of commands, the two platform status panels
 // and the central area (logo, collection text or trial chart). It owns the settings copies, the
 // data module, the pictures and the progress window for the whole run.
-class TfrmPrincipal : public QMainWindow {
+class TfrmPrincipal : public QMainWindow, public OperacoesPrincipais {
   Q_OBJECT
 
  public:
@@ -35,28 +36,24 @@ class TfrmPrincipal : public QMainWindow {
   bool encerramentoSolicitado() const { return encerrar_; }
 
   // Operations the other windows use.
-  void HabilitarComandos(bool habilitar);
-  void MonitorarPlataformas(bool monitorar);
+  void HabilitarComandos(bool habilitar) override;
+  void MonitorarPlataformas(bool monitorar) override;
   void MostrarEstadoPlataforma(int numero, EstadoLampada estado);
   EstadoLampada EstadoPlataforma(int numero) const;
   void LocalizarPlataformas();
-  void CentralizarJanela(QWidget* janela) const;
-  void MostrarGrafico();
-  void MostrarLogotipo();
+  void CentralizarJanela(QWidget* janela) const override;
+  void MostrarGrafico() override;
+  void MostrarLogotipo() override;
   void MontarImagens();
   void LerParametrosPlataformas();
-  // The common shape of every command that opens a window: commands and status monitor off while
-  // it is open, on again afterwards; `aoFechar` runs before the window is freed.
-  void ExecutarJanela(std::unique_ptr<QDialog> janela,
-                      const std::function<void(QDialog&, int resultado)>& aoFechar = {});
 
   const Pastas& pastas() const { return pastas_; }
   ParametrosPlataformas& parametros() { return parametros_; }
   MonitorDePlataformas& monitor() { return *monitor_; }
   TfrmDM& dm() { return *dm_; }
-  const TfrmImagens& imagens() const { return *imagens_; }
-  const ListasDeImagens& listas() const { return listas_; }
-  TfrmProgBar* frmProgBar() const { return frmProgBar_; }
+  const TfrmImagens& imagens() const override { return *imagens_; }
+  const ListasDeImagens& listas() const override { return listas_; }
+  TfrmProgBar& frmProgBar() const override { return *frmProgBar_; }
 
   // Commands.
   QAction* CadAvaliados = nullptr;

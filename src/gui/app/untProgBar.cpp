@@ -3,15 +3,18 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include "gui/app/CorDaJanela.h"
 #include "gui/app/untImagens.h"
 
-TfrmProgBar::TfrmProgBar(const TfrmImagens& imagens, QWidget* pai)
+TfrmProgBar::TfrmProgBar(const TfrmImagens& imagens, std::function<void(QWidget*)> centralizar,
+                         QWidget* pai)
     : QWidget(pai,
-              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      centralizar_(std::move(centralizar)) {
   setObjectName("frmProgBar");
   setWindowTitle(QStringLiteral("Gerando gráfico..."));
   QPalette cores = palette();
-  cores.setColor(QPalette::Window, QColor(155, 65, 65));
+  cores.setColor(QPalette::Window, kCorJanela);
   setPalette(cores);
   setAutoFillBackground(true);
 
@@ -26,4 +29,9 @@ TfrmProgBar::TfrmProgBar(const TfrmImagens& imagens, QWidget* pai)
   pbProgresso->setTextVisible(false);
 
   setFixedSize(fundo->size());
+}
+
+void TfrmProgBar::showEvent(QShowEvent* evento) {
+  if (centralizar_) centralizar_(this);
+  QWidget::showEvent(evento);
 }

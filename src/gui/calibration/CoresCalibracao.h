@@ -4,11 +4,12 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "gui/app/CorDaJanela.h"
+
 // Colours of the calibration and pre-collection windows.
 inline const QColor kCorCreme(255, 251, 240);
 inline const QColor kCorMarrom(128, 0, 0);
 inline const QColor kCorVerde(0, 128, 0);
-inline const QColor kCorJanela(155, 65, 65);
 
 inline void PintarCampo(QWidget* campo, const QColor& fundo, const QColor& texto) {
   QPalette cores = campo->palette();
@@ -24,12 +25,4 @@ inline void PintarTexto(QLabel* rotulo, const QColor& cor) {
   cores.setColor(QPalette::Window, kCorCreme);
   rotulo->setPalette(cores);
   rotulo->setAutoFillBackground(true);
-}
-
-inline void PintarJanela(QWidget* janela) {
-  QPalette cores = janela->palette();
-  cores.setColor(QPalette::Window, kCorJanela);
-  cores.setColor(QPalette::WindowText, Qt::white);
-  janela->setPalette(cores);
-  janela->setAutoFillBackground(true);
 }

@@ -6,9 +6,9 @@
 
 #include "core/device/MonitorDePlataformas.h"
 #include "gui/app/ServicoDialogos.h"
-#include "gui/app/untPrincipal.h"
+#include "gui/app/OperacoesPrincipais.h"
 #include "gui/app/untProgBar.h"
-#include "core/calibration/ModeloCalibracao.h"
+#include "core/calibration/MedicaoCalibracao.h"
 
 namespace {
 
@@ -26,9 +26,11 @@ class LeituraSuspensa {
 
 }  // namespace
 
-OperacoesCalibracao::OperacoesCalibracao(QWidget* janela, TfrmPrincipal& principal, int plataforma,
+OperacoesCalibracao::OperacoesCalibracao(QWidget* janela, OperacoesPrincipais& principal,
+                                         MonitorDePlataformas& monitor, int plataforma,
                                          QTimer* tmLeitura)
-    : janela_(janela), principal_(principal), n_(plataforma), tmLeitura_(tmLeitura) {}
+    : janela_(janela), principal_(principal), monitor_(monitor), n_(plataforma),
+      tmLeitura_(tmLeitura) {}
 
 QString OperacoesCalibracao::Legenda(const QString& operacao) const {
   return QStringLiteral("Plataforma %1 - %2").arg(n_).arg(operacao);
@@ -48,14 +50,14 @@ void OperacoesCalibracao::Informar(const QString& texto, const QString& legenda)
 }
 
 void OperacoesCalibracao::Gravar(const ArquivoConfiguracao::Valores& valores) {
-  if (!ArquivoConfiguracao(principal_.pastas().arquivoConfiguracao).gravar(valores))
+  if (!ArquivoConfiguracao(monitor_.arquivoConfiguracao()).gravar(valores))
     Mensagem(janela_,
              QStringLiteral("Não foi possível gravar a calibração no arquivo de configuração."),
              QMessageBox::Critical);
 }
 
 bool OperacoesCalibracao::Preparar(std::uint8_t modo) {
-  const FalhaPreparacao falha = PrepararOperacao(principal_.monitor(), n_, modo);
+  const FalhaPreparacao falha = PrepararOperacao(monitor_, n_, modo);
   if (falha == FalhaPreparacao::Nenhuma) return true;
   const QString texto =
       falha == FalhaPreparacao::Identificacao
@@ -73,13 +75,13 @@ std::optional<double> OperacoesCalibracao::Medir(const QString& pergunta, const 
     Mensagem(janela_, cancelado, QMessageBox::Warning, QMessageBox::Ok, legenda);
     return std::nullopt;
   }
-  TfrmProgBar* progresso = principal_.frmProgBar();
+  TfrmProgBar* progresso = &principal_.frmProgBar();
   progresso->pbProgresso->setMaximum(kLeiturasPorMedicao);
   progresso->pbProgresso->setValue(0);
   progresso->show();
   progresso->repaint();
   const std::optional<double> media =
-      MedirContagemMedia(principal_.monitor().link(n_).get(),
+      MedirContagemMedia(monitor_.link(n_),
                          [progresso](int leitura) { progresso->pbProgresso->setValue(leitura); });
   progresso->close();
   if (!media) Mensagem(janela_, falha, QMessageBox::Critical, QMessageBox::Ok, legendaFalha);
@@ -95,7 +97,7 @@ bool OperacoesCalibracao::Zerar() {
       QStringLiteral("Zerar cancelado!"),
       QStringLiteral("Processo de Zerar não efetuado corretamente, tentar novamente."), legenda);
   if (!media) return false;
-  principal_.parametros().plataforma(n_).SemPeso = *media;
+  monitor_.parametros().plataforma(n_).SemPeso = *media;
   Informar(QStringLiteral("Zerar realizado com sucesso!"), legenda);
   Gravar({{Chave("SemPeso"), DecimalParaTexto(*media)}});
   return true;
@@ -132,7 +134,7 @@ bool OperacoesCalibracao::Calibrar(const QString& textoCarga) {
   if (!comPeso) return false;
   Informar(QStringLiteral("Calibração com Peso realizada com sucesso!"), legendaComPeso);
 
-  ParametrosPlataforma& p = principal_.parametros().plataforma(n_);
+  ParametrosPlataforma& p = monitor_.parametros().plataforma(n_);
   p.SemPeso = *semPeso;
   p.ComPeso = *comPeso;
   p.IDC = IndiceDeCalibracao(*semPeso, *comPeso, carga);
@@ -155,7 +157,7 @@ bool OperacoesCalibracao::Tara() {
                                           "novamente."),
                            legenda);
   if (!media) return false;
-  ParametrosPlataforma& p = principal_.parametros().plataforma(n_);
+  ParametrosPlataforma& p = monitor_.parametros().plataforma(n_);
   p.Tara = TaraMedida(*media, p);
   Informar(QStringLiteral("Cálculo da Tara realizado com sucesso!"), legenda);
   Gravar({{Chave("btTara"), QStringLiteral("Remover Tara")},
@@ -164,7 +166,7 @@ bool OperacoesCalibracao::Tara() {
 }
 
 void OperacoesCalibracao::RemoverTara() {
-  principal_.parametros().plataforma(n_).Tara = 0;
+  monitor_.parametros().plataforma(n_).Tara = 0;
   Gravar({{Chave("btTara"), QStringLiteral("Tara")}, {Chave("Tara"), DecimalParaTexto(0)}});
 }
 
@@ -180,7 +182,7 @@ bool OperacoesCalibracao::Editar() {
                                           "corretamente, tentar novamente."),
                            legenda);
   if (!media) return false;
-  ParametrosPlataforma& p = principal_.parametros().plataforma(n_);
+  ParametrosPlataforma& p = monitor_.parametros().plataforma(n_);
   p.SemPeso = *media;
   Informar(QStringLiteral("Calibração sem Peso realizada com sucesso!"), legenda);
   Gravar({{Chave("SemPeso"), DecimalParaTexto(p.SemPeso)}});

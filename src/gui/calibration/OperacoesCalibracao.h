@@ -9,7 +9,8 @@
 
 class QTimer;
 class QWidget;
-class TfrmPrincipal;
+class MonitorDePlataformas;
+class OperacoesPrincipais;
 
 // The operations on one platform's calibration, with their prompts and messages: zeroing,
 // calibration with a load, tare and its removal, and the index typed by hand. The calibration
@@ -18,7 +19,8 @@ class TfrmPrincipal;
 // in the settings file the moment an operation succeeds.
 class OperacoesCalibracao {
  public:
-  OperacoesCalibracao(QWidget* janela, TfrmPrincipal& principal, int plataforma, QTimer* tmLeitura);
+  OperacoesCalibracao(QWidget* janela, OperacoesPrincipais& principal, MonitorDePlataformas& monitor,
+                      int plataforma, QTimer* tmLeitura);
 
   bool Zerar();
   // textoCarga: the load field as shown ("50,00").
@@ -40,7 +42,8 @@ class OperacoesCalibracao {
   QString Chave(const char* nome) const;
 
   QWidget* janela_;
-  TfrmPrincipal& principal_;
+  OperacoesPrincipais& principal_;
+  MonitorDePlataformas& monitor_;
   int n_;
   QTimer* tmLeitura_;
 };

@@ -7,15 +7,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "gui/app/ServicoDialogos.h"
-#include "gui/app/untPrincipal.h"
+#include "core/device/MonitorDePlataformas.h"
+#include "gui/app/FiltroNumerico.h"
+#include "gui/app/OperacoesPrincipais.h"
 #include "gui/app/untProgBar.h"
 #include "gui/calibration/CoresCalibracao.h"
-#include "core/calibration/ModeloCalibracao.h"
+#include "core/calibration/MedicaoCalibracao.h"
 
 namespace {
 
@@ -54,8 +55,7 @@ MetadeCalibracao::MetadeCalibracao(int n, QWidget* pai)
   PintarTexto(lbComunicacaoStatus, Qt::black);
   cpLeitura = Campo(this, "cpLeitura" + p, true);
   cpCarga = Campo(this, "cpCarga" + p, false);
-  // Digits and the comma only.
-  cpCarga->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9,]*"), cpCarga));
+  AceitarSoNumeros(cpCarga);
   cpTara = Campo(this, "cpTara" + p, false);
   cpCargaCorrigida = Campo(this, "cpCargaCorrigida" + p, true);
   cpIC = Campo(this, "cpIC" + p, false);
@@ -106,8 +106,9 @@ void MetadeCalibracao::mostrarLeitura(const QString& porta, std::uint32_t contag
   cpCargaCorrigida->setText(DecimalParaTexto(CargaCorrigida(contagem, p)));
 }
 
-TfrmCalibracao::TfrmCalibracao(TfrmPrincipal& principal, QWidget* pai)
-    : QDialog(pai), principal_(principal) {
+TfrmCalibracao::TfrmCalibracao(OperacoesPrincipais& principal, MonitorDePlataformas& monitor,
+                               QWidget* pai)
+    : Dialogo(pai), monitor_(monitor) {
   setObjectName("frmCalibracao");
   setWindowTitle(QStringLiteral("Calibração"));
   PintarJanela(this);
@@ -122,7 +123,7 @@ TfrmCalibracao::TfrmCalibracao(TfrmPrincipal& principal, QWidget* pai)
     auto* m = new MetadeCalibracao(n, this);
     metade[n - 1] = m;
     metades->addWidget(m);
-    operacoes_[n - 1] = std::make_unique<OperacoesCalibracao>(this, principal, n, tmLeitura);
+    operacoes_[n - 1] = std::make_unique<OperacoesCalibracao>(this, principal, monitor, n, tmLeitura);
     connect(m->cbAtiva, &QCheckBox::clicked, this, [this, n] { AtivaClick(n); });
     connect(m->cpLateral, &QComboBox::activated, this, [this, n] { LateralEscolhida(n); });
     connect(m->cpCarga, &QLineEdit::editingFinished, this, [this, n] { CargaEditada(n); });
@@ -134,13 +135,14 @@ TfrmCalibracao::TfrmCalibracao(TfrmPrincipal& principal, QWidget* pai)
     connect(m->btZerar, &QPushButton::clicked, this, [this, n] { operacoes_[n - 1]->Zerar(); });
     connect(m->btEditar, &QPushButton::clicked, this, [this, n] {
       if (operacoes_[n - 1]->Editar())
-        metade[n - 1]->cpIC->setText(DecimalParaTexto(principal_.parametros().plataforma(n).IDC));
+        metade[n - 1]->cpIC->setText(DecimalParaTexto(monitor_.parametros().plataforma(n).IDC));
     });
   }
   btConfirmar = Botao(this, "btConfirmar", QStringLiteral("Confirmar"));
   btCancelar = Botao(this, "btCancelar", QStringLiteral("Cancelar"));
   connect(btConfirmar, &QPushButton::clicked, this, &TfrmCalibracao::ConfirmarClick);
   connect(btCancelar, &QPushButton::clicked, this, &QDialog::reject);
+  definirBotaoCancelar(btCancelar);
   auto* botoes = new QHBoxLayout;
   botoes->addStretch();
   botoes->addWidget(btConfirmar);
@@ -149,7 +151,7 @@ TfrmCalibracao::TfrmCalibracao(TfrmPrincipal& principal, QWidget* pai)
   coluna->addLayout(metades);
   coluna->addLayout(botoes);
 
-  const ArquivoConfiguracao conf(principal.pastas().arquivoConfiguracao);
+  const ArquivoConfiguracao conf(monitor.arquivoConfiguracao());
   for (int n = 1; n <= 2; ++n)
     ultimaLateral_[n - 1] = conf.lerTexto(ChavePlataforma("UltimaLateral", n));
   for (int n = 1; n <= 2; ++n) {
@@ -158,7 +160,7 @@ TfrmCalibracao::TfrmCalibracao(TfrmPrincipal& principal, QWidget* pai)
   }
   for (int n = 1; n <= 2; ++n) {
     MetadeCalibracao& m = *metade[n - 1];
-    ParametrosPlataforma& p = principal.parametros().plataforma(n);
+    ParametrosPlataforma& p = monitor.parametros().plataforma(n);
     m.cpCarga->setText(conf.lerTexto(ChavePlataforma("Carga", n)));
     p.Tara = conf.lerDecimal(ChavePlataforma("Tara", n));
     m.cpTara->setText(DecimalParaTexto(p.Tara));
@@ -169,7 +171,7 @@ TfrmCalibracao::TfrmCalibracao(TfrmPrincipal& principal, QWidget* pai)
                           : QStringLiteral("Remover Tara"));
   }
   tmLeitura->start();
-  principal.frmProgBar()->setWindowTitle(QStringLiteral("Calibrando..."));
+  principal.frmProgBar().setWindowTitle(QStringLiteral("Calibrando..."));
 }
 
 void TfrmCalibracao::AtivaClick(int n) {
@@ -211,7 +213,7 @@ void TfrmCalibracao::CargaEditada(int n) {
 
 void TfrmCalibracao::TaraClick(int n) {
   MetadeCalibracao& m = *metade[n - 1];
-  const ParametrosPlataforma& p = principal_.parametros().plataforma(n);
+  const ParametrosPlataforma& p = monitor_.parametros().plataforma(n);
   if (m.btTara->text() == QLatin1String("Tara")) {
     if (!operacoes_[n - 1]->Tara()) return;
     m.btTara->setText(QStringLiteral("Remover Tara"));
@@ -235,7 +237,7 @@ void TfrmCalibracao::ConfirmarClick() {
          {ChavePlataforma("UltimaLateral", n), ultimaLateral_[n - 1]},
          {ChavePlataforma("Lateral", n), metade[n - 1]->cpLateral->currentText()}};
   }
-  if (!ArquivoConfiguracao(principal_.pastas().arquivoConfiguracao).gravar(valores)) {
+  if (!ArquivoConfiguracao(monitor_.arquivoConfiguracao()).gravar(valores)) {
     Mensagem(this,
              QStringLiteral("Não foi possível gravar a calibração no arquivo de configuração."),
              QMessageBox::Critical);
@@ -245,13 +247,13 @@ void TfrmCalibracao::ConfirmarClick() {
 }
 
 void TfrmCalibracao::tmLeituraTimer() {
-  MonitorDePlataformas& monitor = principal_.monitor();
+  MonitorDePlataformas& monitor = monitor_;
   monitor.AtualizarPortas();
   for (int n = 1; n <= 2; ++n) {
     MetadeCalibracao& m = *metade[n - 1];
     if (!m.cbAtiva->isChecked()) continue;
     const LeituraAoVivo leitura = LerPlataformaAoVivo(monitor, n);
-    const ParametrosPlataforma& p = principal_.parametros().plataforma(n);
+    const ParametrosPlataforma& p = monitor.parametros().plataforma(n);
     if (leitura.reconectada) m.habilitarControles(true);
     if (leitura.contagem) m.mostrarLeitura(p.HardCOM, *leitura.contagem, p);
     if (!monitor.identificada(n)) m.mostrarPerdida(p.HardCOM);
@@ -260,5 +262,5 @@ void TfrmCalibracao::tmLeituraTimer() {
 
 void TfrmCalibracao::done(int resultado) {
   tmLeitura->stop();
-  QDialog::done(resultado);
+  Dialogo::done(resultado);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/app/Dialogo.h"
 #include <QGroupBox>
 
 #include <array>
@@ -15,7 +15,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class TfrmPrincipal;
+class MonitorDePlataformas;
+class OperacoesPrincipais;
 
 // One platform's half of the calibration window; platform 2's is the same code with number 2.
 class MetadeCalibracao : public QGroupBox {
@@ -47,11 +48,11 @@ class MetadeCalibracao : public QGroupBox {
 
 // The calibration window: activation and sides of both platforms, their calibration operations
 // and a live reading twice a second.
-class TfrmCalibracao : public QDialog {
+class TfrmCalibracao : public Dialogo {
   Q_OBJECT
 
  public:
-  TfrmCalibracao(TfrmPrincipal& principal, QWidget* pai);
+  TfrmCalibracao(OperacoesPrincipais& principal, MonitorDePlataformas& monitor, QWidget* pai);
 
   std::array<MetadeCalibracao*, 2> metade;
   QPushButton* btConfirmar;
@@ -71,7 +72,7 @@ class TfrmCalibracao : public QDialog {
   void tmLeituraTimer();
   MetadeCalibracao& outra(int numero) { return *metade[2 - numero]; }
 
-  TfrmPrincipal& principal_;
+  MonitorDePlataformas& monitor_;
   std::array<QString, 2> ultimaLateral_;
   std::array<std::unique_ptr<OperacoesCalibracao>, 2> operacoes_;
 };

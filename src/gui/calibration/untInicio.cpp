@@ -9,10 +9,11 @@
 
 #include "gui/app/ServicoDialogos.h"
 #include "gui/app/untImagens.h"
-#include "gui/app/untPrincipal.h"
+#include "core/device/MonitorDePlataformas.h"
+#include "gui/app/OperacoesPrincipais.h"
 #include "gui/app/untProgBar.h"
 #include "gui/calibration/CoresCalibracao.h"
-#include "core/calibration/ModeloCalibracao.h"
+#include "core/calibration/MedicaoCalibracao.h"
 
 MetadeInicio::MetadeInicio(int n, QWidget* pai) : QWidget(pai), numero(n) {
   const QString p = 'P' + QString::number(n);
@@ -41,8 +42,8 @@ MetadeInicio::MetadeInicio(int n, QWidget* pai) : QWidget(pai), numero(n) {
   coluna->addLayout(carga);
 }
 
-TfrmInicio::TfrmInicio(TfrmPrincipal& principal, QWidget* pai)
-    : QDialog(pai), principal_(principal) {
+TfrmInicio::TfrmInicio(OperacoesPrincipais& principal, MonitorDePlataformas& monitor, QWidget* pai)
+    : Dialogo(pai), principal_(principal), monitor_(monitor) {
   setObjectName("frmInicio");
   setWindowTitle(QStringLiteral("Início..."));
   PintarJanela(this);
@@ -68,7 +69,7 @@ TfrmInicio::TfrmInicio(TfrmPrincipal& principal, QWidget* pai)
     metade[n - 1] = m;
     m->imSensor->setPixmap(desativado);
     coluna->addWidget(m);
-    operacoes_[n - 1] = std::make_unique<OperacoesCalibracao>(this, principal, n, tmLeitura);
+    operacoes_[n - 1] = std::make_unique<OperacoesCalibracao>(this, principal, monitor, n, tmLeitura);
     connect(m->btZerar, &QPushButton::clicked, this, [this, n] { operacoes_[n - 1]->Zerar(); });
   }
 
@@ -82,6 +83,7 @@ TfrmInicio::TfrmInicio(TfrmPrincipal& principal, QWidget* pai)
   btCancelar->setObjectName("btCancelar");
   connect(btIniciar, &QPushButton::clicked, this, &QDialog::accept);
   connect(btCancelar, &QPushButton::clicked, this, &TfrmInicio::CancelarClick);
+  definirBotaoCancelar(btCancelar);
   auto* botoes = new QHBoxLayout;
   botoes->addStretch();
   botoes->addWidget(pnBtIniciar);
@@ -90,23 +92,23 @@ TfrmInicio::TfrmInicio(TfrmPrincipal& principal, QWidget* pai)
   pnBtIniciar->setToolTip(
       QStringLiteral("Não é possível Iniciar! Verifique a comunicação com as Plataformas."));
 
-  const ArquivoConfiguracao conf(principal.pastas().arquivoConfiguracao);
+  const ArquivoConfiguracao conf(monitor.arquivoConfiguracao());
   for (int n = 1; n <= 2; ++n) {
-    ParametrosPlataforma& p = principal.parametros().plataforma(n);
+    ParametrosPlataforma& p = monitor.parametros().plataforma(n);
     p.Tara = conf.lerDecimal(ChavePlataforma("Tara", n));
     p.IDC = conf.lerDecimal(ChavePlataforma("IDC", n));
   }
   tmLeitura->start();
-  principal.frmProgBar()->setWindowTitle(QStringLiteral("Calibrando..."));
+  principal.frmProgBar().setWindowTitle(QStringLiteral("Calibrando..."));
 }
 
 void TfrmInicio::tmLeituraTimer() {
-  MonitorDePlataformas& monitor = principal_.monitor();
+  MonitorDePlataformas& monitor = monitor_;
   const TfrmImagens& imagens = principal_.imagens();
   monitor.AtualizarPortas();
   for (int n = 1; n <= 2; ++n) {
     MetadeInicio& m = *metade[n - 1];
-    const ParametrosPlataforma& p = principal_.parametros().plataforma(n);
+    const ParametrosPlataforma& p = monitor.parametros().plataforma(n);
     if (!p.Ativa) {
       m.lbComunicacaoStatus->setText(QStringLiteral("Plataforma %1 inativa!").arg(n));
       PintarTexto(m.lbComunicacaoStatus, Qt::black);
@@ -133,10 +135,10 @@ void TfrmInicio::tmLeituraTimer() {
     }
   }
   const auto pronta = [&](int n) {
-    return principal_.parametros().plataforma(n).Ativa && monitor.identificada(n);
+    return monitor.parametros().plataforma(n).Ativa && monitor.identificada(n);
   };
-  const bool ativa1 = principal_.parametros().plataforma(1).Ativa;
-  const bool ativa2 = principal_.parametros().plataforma(2).Ativa;
+  const bool ativa1 = monitor.parametros().plataforma(1).Ativa;
+  const bool ativa2 = monitor.parametros().plataforma(2).Ativa;
   const bool podeIniciar =
       (pronta(1) && pronta(2)) || (pronta(1) && !ativa2) || (pronta(2) && !ativa1);
   btIniciar->setEnabled(podeIniciar);
@@ -155,5 +157,5 @@ void TfrmInicio::CancelarClick() {
 
 void TfrmInicio::done(int resultado) {
   tmLeitura->stop();
-  QDialog::done(resultado);
+  Dialogo::done(resultado);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/app/Dialogo.h"
 #include <QWidget>
 
 #include <array>
@@ -12,7 +12,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class TfrmPrincipal;
+class MonitorDePlataformas;
+class OperacoesPrincipais;
 
 // One platform's half of the pre-collection check; platform 2's is the same code with number 2.
 class MetadeInicio : public QWidget {
@@ -30,11 +31,11 @@ class MetadeInicio : public QWidget {
 
 // The check shown before every collection: whether each active platform answers and the load
 // it measures now, with a last zeroing; "&Iniciar" only while every active platform answers.
-class TfrmInicio : public QDialog {
+class TfrmInicio : public Dialogo {
   Q_OBJECT
 
  public:
-  TfrmInicio(TfrmPrincipal& principal, QWidget* pai);
+  TfrmInicio(OperacoesPrincipais& principal, MonitorDePlataformas& monitor, QWidget* pai);
 
   std::array<MetadeInicio*, 2> metade;
   QWidget* pnBtIniciar;
@@ -50,6 +51,7 @@ class TfrmInicio : public QDialog {
   void tmLeituraTimer();
   void CancelarClick();
 
-  TfrmPrincipal& principal_;
+  OperacoesPrincipais& principal_;
+  MonitorDePlataformas& monitor_;
   std::array<std::unique_ptr<OperacoesCalibracao>, 2> operacoes_;
 };

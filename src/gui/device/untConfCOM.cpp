@@ -8,11 +8,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "gui/app/CorDaJanela.h"
 #include "gui/app/ListasDeImagens.h"
 #include "core/device/MonitorDePlataformas.h"
 #include "gui/app/ServicoDialogos.h"
 #include "gui/app/untImagens.h"
-#include "gui/app/untPrincipal.h"
+#include "gui/app/OperacoesPrincipais.h"
 #include "core/device/TesteComunicacao.h"
 #include "core/device/untProtocolo.h"
 
@@ -26,15 +27,12 @@ QString PortaDoDispositivo(int dispositivo, const QString& porta) {
 
 }  // namespace
 
-TfrmConfCOM::TfrmConfCOM(TfrmPrincipal& principal, QWidget* pai)
-    : QDialog(pai), principal_(principal) {
+TfrmConfCOM::TfrmConfCOM(OperacoesPrincipais& principal, MonitorDePlataformas& monitor,
+                         QWidget* pai)
+    : Dialogo(pai), monitor_(monitor) {
   setObjectName("frmConfCOM");
   setWindowTitle(QStringLiteral("Comunicação"));
-  QPalette cores = palette();
-  cores.setColor(QPalette::Window, QColor(155, 65, 65));
-  cores.setColor(QPalette::WindowText, Qt::white);
-  setPalette(cores);
-  setAutoFillBackground(true);
+  PintarJanela(this);
 
   stLocalizando = new QLabel(QStringLiteral("Localizando portas... aguarde."), this);
   stLocalizando->setObjectName("stLocalizando");
@@ -79,10 +77,11 @@ TfrmConfCOM::TfrmConfCOM(TfrmPrincipal& principal, QWidget* pai)
   connect(btTeste, &QPushButton::clicked, this, &TfrmConfCOM::btTesteClick);
   connect(btConfirmar, &QPushButton::clicked, this, &QDialog::accept);
   connect(btCancelar, &QPushButton::clicked, this, &QDialog::reject);
+  definirBotaoCancelar(btCancelar);
 }
 
 void TfrmConfCOM::showEvent(QShowEvent* evento) {
-  QDialog::showEvent(evento);
+  Dialogo::showEvent(evento);
   if (listada_) return;
   listada_ = true;
   // After the window is on screen: each availability probe takes a third of a second.
@@ -105,9 +104,9 @@ void TfrmConfCOM::btTesteClick() {
   btTeste->setText(QStringLiteral("Testando... aguarde"));
   btTeste->repaint();
   portas_ = PortasOrdenadas(ListarPortasSeriais());
-  const ParametrosPlataformas& p = principal_.parametros();
-  const ResultadoTesteComunicacao r = TestarComunicacao(principal_.monitor(), p.plataforma(1).Ativa,
-                                                        p.plataforma(2).Ativa, portas_);
+  const ParametrosPlataformas& p = monitor_.parametros();
+  const ResultadoTesteComunicacao r =
+      TestarComunicacao(monitor_, p.plataforma(1).Ativa, p.plataforma(2).Ativa, portas_);
   portaDispositivo1_ = r.portaDispositivo1;
   portaDispositivo2_ = r.portaDispositivo2;
   InformarResultado(r.encontrados);
@@ -134,7 +133,7 @@ void TfrmConfCOM::InformarResultado(int encontrados) {
   const int dispositivo = portaDispositivo1_.isEmpty() ? 2 : 1;
   const QString encontrado =
       PortaDoDispositivo(dispositivo, dispositivo == 1 ? portaDispositivo1_ : portaDispositivo2_);
-  const ParametrosPlataformas& p = principal_.parametros();
+  const ParametrosPlataformas& p = monitor_.parametros();
   if (p.plataforma(1).Ativa && p.plataforma(2).Ativa)
     Mensagem(
         this,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/app/Dialogo.h"
 #include <QStringList>
 
 class MonitorDePlataformas;
@@ -8,15 +8,15 @@ class QLabel;
 class QPushButton;
 class QShowEvent;
 class QTreeWidget;
-class TfrmPrincipal;
+class OperacoesPrincipais;
 
 // The communication window: the machine's serial ports with their availability, and the test
 // that finds which port holds device 1 and which device 2.
-class TfrmConfCOM : public QDialog {
+class TfrmConfCOM : public Dialogo {
   Q_OBJECT
 
  public:
-  TfrmConfCOM(TfrmPrincipal& principal, QWidget* pai);
+  TfrmConfCOM(OperacoesPrincipais& principal, MonitorDePlataformas& monitor, QWidget* pai);
 
   // Ports found by the last test; read by the main window after the window closes.
   const QString& portaDispositivo1() const { return portaDispositivo1_; }
@@ -36,7 +36,7 @@ class TfrmConfCOM : public QDialog {
   void btTesteClick();
   void InformarResultado(int encontrados);
 
-  TfrmPrincipal& principal_;
+  MonitorDePlataformas& monitor_;
   QStringList portas_;
   QString portaDispositivo1_;
   QString portaDispositivo2_;

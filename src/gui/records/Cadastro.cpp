@@ -11,17 +11,18 @@
 #include "gui/app/ListasDeImagens.h"
 #include "gui/app/ServicoDialogos.h"
 #include "gui/app/untImagens.h"
-#include "gui/app/untPrincipal.h"
+#include "gui/app/OperacoesPrincipais.h"
 #include "gui/calibration/CoresCalibracao.h"
 #include "core/records/Conjunto.h"
 #include "gui/records/GradeDeConjunto.h"
 #include "core/records/PesquisaCadastro.h"
 #include "core/records/untDM.h"
 
-Cadastro::Cadastro(TfrmPrincipal& principal, Conjunto& conjunto, EstadoPesquisa& pesquisa,
+Cadastro::Cadastro(OperacoesPrincipais& principal, TfrmDM& dm, Conjunto& conjunto,
+                   EstadoPesquisa& pesquisa,
                    ConfiguracaoCadastro configuracao, QWidget* pai)
-    : QDialog(pai),
-      principal_(principal),
+    : Dialogo(pai),
+      dm_(dm),
       conjunto_(conjunto),
       pesquisa_(pesquisa),
       configuracao_(std::move(configuracao)) {
@@ -38,7 +39,7 @@ Cadastro::Cadastro(TfrmPrincipal& principal, Conjunto& conjunto, EstadoPesquisa&
           &Cadastro::btLocalizarProximoClick);
   DBGrid->setMinimumSize(640, 360);
 
-  const QList<QPixmap>& figuras = principal_.listas().ImgListBtn16x32;
+  const QList<QPixmap>& figuras = principal.listas().ImgListBtn16x32;
   const auto botao = [&](const char* nome, const char* texto, int figura) {
     return NovoBotaoComGlifo(this, nome, QString::fromUtf8(texto), figuras.value(figura));
   };
@@ -53,7 +54,7 @@ Cadastro::Cadastro(TfrmPrincipal& principal, Conjunto& conjunto, EstadoPesquisa&
 
   auto* imFundo = new QLabel(this);
   imFundo->setObjectName("imFundo");
-  imFundo->setPixmap(FaixaDeMoldura(principal_.imagens()));
+  imFundo->setPixmap(FaixaDeMoldura(principal.imagens()));
   auto* botoes = new QVBoxLayout;
   botoes->addWidget(imFundo);
   for (QPushButton* b :
@@ -78,7 +79,7 @@ Cadastro::Cadastro(TfrmPrincipal& principal, Conjunto& conjunto, EstadoPesquisa&
 Cadastro::~Cadastro() = default;
 
 void Cadastro::showEvent(QShowEvent* evento) {
-  QDialog::showEvent(evento);
+  Dialogo::showEvent(evento);
   HabilitarBotoes();
   DBGrid->setFocus(Qt::OtherFocusReason);
 }
@@ -136,7 +137,7 @@ void Cadastro::btAlterarClick() {
 }
 
 bool Cadastro::TemAmostragens() const {
-  const Conjunto& avaliacoes = principal_.dm().qAvaliacoes();
+  const Conjunto& avaliacoes = dm_.qAvaliacoes();
   const int campo = avaliacoes.indiceCampo(configuracao_.campoChave);
   const qint64 chave = conjunto_.inteiro(configuracao_.campoChave);
   for (int linha = 0; linha < avaliacoes.recordCount(); ++linha) {

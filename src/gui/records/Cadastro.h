@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/app/Dialogo.h"
 #include <QString>
 
 #include "gui/records/GradeDeConjunto.h"
 
 class Conjunto;
 class QPushButton;
-class TfrmPrincipal;
+class OperacoesPrincipais;
+class TfrmDM;
 struct EstadoPesquisa;
 
 // What tells one register from another.
@@ -25,11 +26,11 @@ struct ConfiguracaoCadastro {
 // their enable rule, insertion and alteration through the record dialog, deletion refused while
 // trials refer to the row, and the search with its Find next. Every change is committed by the
 // data module when it is posted or deleted; a failed one is told to the user.
-class Cadastro : public QDialog {
+class Cadastro : public Dialogo {
   Q_OBJECT
 
  public:
-  Cadastro(TfrmPrincipal& principal, Conjunto& conjunto, EstadoPesquisa& pesquisa,
+  Cadastro(OperacoesPrincipais& principal, TfrmDM& dm, Conjunto& conjunto, EstadoPesquisa& pesquisa,
            ConfiguracaoCadastro configuracao, QWidget* pai);
   ~Cadastro() override;
 
@@ -62,7 +63,7 @@ class Cadastro : public QDialog {
   bool TemAmostragens() const;
   bool ChaveProtegida() const;
 
-  TfrmPrincipal& principal_;
+  TfrmDM& dm_;
   Conjunto& conjunto_;
   EstadoPesquisa& pesquisa_;
   ConfiguracaoCadastro configuracao_;

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -23,25 +22,6 @@ class Maiusculas final : public QValidator {
   }
 };
 
-class FiltroEnter final : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (evento->type() != QEvent::KeyPress) return false;
-    const int tecla = static_cast<QKeyEvent*>(evento)->key();
-    if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
-    auto* controle = static_cast<QWidget*>(objeto);
-    QWidget* proximo = controle->nextInFocusChain();
-    while (proximo && proximo != controle &&
-           !(proximo->focusPolicy() & Qt::TabFocus && proximo->isEnabled() && proximo->isVisible()))
-      proximo = proximo->nextInFocusChain();
-    if (proximo) proximo->setFocus(Qt::TabFocusReason);
-    return true;
-  }
-};
-
 QLocale Local() {
   QLocale local(QLocale::Portuguese, QLocale::Brazil);
   local.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -54,10 +34,7 @@ namespace CamposDeDialogo {
 
 void ForcarMaiusculas(QLineEdit* caixa) {
   caixa->setValidator(new Maiusculas(caixa));
-}
-
-void EnterMudaFoco(QWidget* controle) {
-  controle->installEventFilter(new FiltroEnter(controle));
+  caixa->setMaxLength(kTamanhoTexto);
 }
 
 void Carregar(QLineEdit* caixa, const Conjunto& conjunto, const QString& campo) {

@@ -13,11 +13,12 @@ class QPushButton;
 // boxes bound to a field of the row being appended or edited.
 namespace CamposDeDialogo {
 
-void ForcarMaiusculas(QLineEdit* caixa);
+// Text columns hold up to this many characters; the boxes take as many, so that confirming a
+// dialog never cuts a text that was stored whole.
+inline constexpr int kTamanhoTexto = 255;
 
-// Makes ENTER in `controle` move the focus to the next control of its dialog instead of
-// reaching the default button.
-void EnterMudaFoco(QWidget* controle);
+// Upper case, and as long as the column allows.
+void ForcarMaiusculas(QLineEdit* caixa);
 
 // The field's value of the edit record as the box shows it (decimal comma for numbers).
 void Carregar(QLineEdit* caixa, const Conjunto& conjunto, const QString& campo);

@@ -11,7 +11,7 @@
 
 DialogoDeTextos::DialogoDeTextos(Conjunto& conjunto, const char* nome, const QString& titulo,
                                  std::initializer_list<Caixa> caixas, QWidget* pai)
-    : QDialog(pai), conjunto_(conjunto) {
+    : Dialogo(pai), conjunto_(conjunto) {
   setObjectName(nome);
   setWindowTitle(titulo);
   PintarJanela(this);
@@ -20,9 +20,7 @@ DialogoDeTextos::DialogoDeTextos(Conjunto& conjunto, const char* nome, const QSt
   for (const Caixa& c : caixas) {
     auto* caixa = new QLineEdit(this);
     caixa->setObjectName(QStringLiteral("cp") + QString::fromLatin1(c.campo));
-    caixa->setMaxLength(c.tamanho);
     CamposDeDialogo::ForcarMaiusculas(caixa);
-    CamposDeDialogo::EnterMudaFoco(caixa);
     campos->addRow(c.rotulo, caixa);
     vinculos_.append({caixa, QString::fromLatin1(c.campo)});
   }
@@ -33,6 +31,7 @@ DialogoDeTextos::DialogoDeTextos(Conjunto& conjunto, const char* nome, const QSt
   const CamposDeDialogo::BotoesDeDialogo botoes = CamposDeDialogo::MontarDialogo(this, campos, 400);
   btInserir = botoes.confirmar;
   btCancelar = botoes.cancelar;
+  definirBotaoCancelar(btCancelar);
   connect(btInserir, &QPushButton::clicked, this, &DialogoDeTextos::btInserirClick);
 }
 
@@ -44,7 +43,7 @@ QLineEdit* DialogoDeTextos::caixa(const char* campo) const {
 
 void DialogoDeTextos::showEvent(QShowEvent* evento) {
   for (const Vinculo& v : vinculos_) CamposDeDialogo::Carregar(v.caixa, conjunto_, v.campo);
-  QDialog::showEvent(evento);
+  Dialogo::showEvent(evento);
   caixa("Nome")->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/app/Dialogo.h"
 #include <QList>
 #include <QString>
 
@@ -14,14 +14,13 @@ class QPushButton;
 // subject dialog's contract: the caller puts the dataset in append or edit mode, sets the caption
 // and the confirm button's text and runs exec(); accepted means the caller posts the row,
 // rejected that it cancels it. The first box shows the code and is read-only; a name is required.
-class DialogoDeTextos : public QDialog {
+class DialogoDeTextos : public Dialogo {
   Q_OBJECT
 
  public:
   struct Caixa {
     const char* campo;  // field of the dataset, also the box's name after "cp"
     QString rotulo;
-    int tamanho;
   };
 
   DialogoDeTextos(Conjunto& conjunto, const char* nome, const QString& titulo,

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "gui/app/untPrincipal.h"
 #include "core/records/Conjunto.h"
 #include "core/records/PesquisaCadastro.h"
 #include "core/records/untDM.h"
@@ -30,9 +29,9 @@ EstadoPesquisa& TfrmCadAvaliados::pesquisa() {
   return estado;
 }
 
-TfrmCadAvaliados::TfrmCadAvaliados(TfrmPrincipal& principal, QWidget* pai)
-    : Cadastro(principal, principal.dm().qAvaliados(), pesquisa(), Configuracao(), pai),
-      frmNovoAvaliado(new TfrmNovoAvaliado(principal.dm().qAvaliados(), this)) {}
+TfrmCadAvaliados::TfrmCadAvaliados(OperacoesPrincipais& principal, TfrmDM& dm, QWidget* pai)
+    : Cadastro(principal, dm, dm.qAvaliados(), pesquisa(), Configuracao(), pai),
+      frmNovoAvaliado(new TfrmNovoAvaliado(dm.qAvaliados(), this)) {}
 
 int TfrmCadAvaliados::ExecutarDialogo(bool inserindo) {
   TfrmNovoAvaliado& d = *frmNovoAvaliado;

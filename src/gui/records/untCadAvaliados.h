@@ -9,7 +9,7 @@ class TfrmCadAvaliados : public Cadastro {
   Q_OBJECT
 
  public:
-  TfrmCadAvaliados(TfrmPrincipal& principal, QWidget* pai);
+  TfrmCadAvaliados(OperacoesPrincipais& principal, TfrmDM& dm, QWidget* pai);
 
   // Search word and last found row, kept from one opening of the register to the next.
   static EstadoPesquisa& pesquisa();

@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 
-#include "gui/app/untPrincipal.h"
 #include "core/records/PesquisaCadastro.h"
 #include "core/records/untDM.h"
 #include "gui/records/untNovoGrupo.h"
@@ -28,9 +27,9 @@ EstadoPesquisa& TfrmCadGrupos::pesquisa() {
   return estado;
 }
 
-TfrmCadGrupos::TfrmCadGrupos(TfrmPrincipal& principal, QWidget* pai)
-    : Cadastro(principal, principal.dm().qGrupos(), pesquisa(), Configuracao(), pai),
-      frmNovoGrupo(new TfrmNovoGrupo(principal.dm().qGrupos(), this)) {}
+TfrmCadGrupos::TfrmCadGrupos(OperacoesPrincipais& principal, TfrmDM& dm, QWidget* pai)
+    : Cadastro(principal, dm, dm.qGrupos(), pesquisa(), Configuracao(), pai),
+      frmNovoGrupo(new TfrmNovoGrupo(dm.qGrupos(), this)) {}
 
 int TfrmCadGrupos::ExecutarDialogo(bool inserindo) {
   frmNovoGrupo->setWindowTitle(inserindo ? QStringLiteral("Novo Grupo")

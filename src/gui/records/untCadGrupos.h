@@ -9,7 +9,7 @@ class TfrmCadGrupos : public Cadastro {
   Q_OBJECT
 
  public:
-  TfrmCadGrupos(TfrmPrincipal& principal, QWidget* pai);
+  TfrmCadGrupos(OperacoesPrincipais& principal, TfrmDM& dm, QWidget* pai);
 
   // The groups register's own search state, kept for the whole run.
   static EstadoPesquisa& pesquisa();

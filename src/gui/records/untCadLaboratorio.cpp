@@ -1,5 +1,6 @@
 #include "gui/records/untCadLaboratorio.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QFormLayout>
@@ -21,7 +22,9 @@
 #include "gui/app/ListasDeImagens.h"
 #include "gui/app/ServicoDialogos.h"
 #include "gui/app/untImagens.h"
-#include "gui/app/untPrincipal.h"
+#include "gui/app/ExecutarJanela.h"
+#include "gui/app/FiltroNumerico.h"
+#include "gui/app/OperacoesPrincipais.h"
 #include "gui/calibration/CoresCalibracao.h"
 #include "gui/records/CamposDeDialogo.h"
 #include "core/records/Conjunto.h"
@@ -56,8 +59,12 @@ bool EmEdicao(const Conjunto& conjunto) {
 
 }  // namespace
 
-TfrmCadLaboratorio::TfrmCadLaboratorio(TfrmPrincipal& principal, QWidget* pai)
-    : QDialog(pai), principal_(principal) {
+TfrmCadLaboratorio::TfrmCadLaboratorio(OperacoesPrincipais& principal, TfrmDM& dm,
+                                       QString pastaConfiguracao, QWidget* pai)
+    : Dialogo(pai),
+      principal_(principal),
+      dm_(dm),
+      pastaConfiguracao_(std::move(pastaConfiguracao)) {
   setObjectName("frmCadLaboratorio");
   setWindowTitle(QStringLiteral("Cadastro do Laboratório"));
   PintarJanela(this);
@@ -77,7 +84,7 @@ TfrmCadLaboratorio::TfrmCadLaboratorio(TfrmPrincipal& principal, QWidget* pai)
   coluna->addWidget(CriarRodapeDosBotoes());
   setMinimumWidth(kEsquerdaFechar * 2 + kLarguraBotao);
 
-  frmNovoAvaliador = new TfrmNovoAvaliador(principal_.dm().qAvaliadores(), this);
+  frmNovoAvaliador = new TfrmNovoAvaliador(dm_.qAvaliadores(), this);
   principal_.CentralizarJanela(frmNovoAvaliador);
 
   PreencherAvaliadorPadrao();
@@ -89,7 +96,7 @@ TfrmCadLaboratorio::TfrmCadLaboratorio(TfrmPrincipal& principal, QWidget* pai)
 }
 
 TfrmCadLaboratorio::~TfrmCadLaboratorio() {
-  Conjunto& laboratorio = principal_.dm().qLaboratorio();
+  Conjunto& laboratorio = dm_.qLaboratorio();
   if (EmEdicao(laboratorio)) laboratorio.cancel();
 }
 
@@ -98,7 +105,6 @@ QWidget* TfrmCadLaboratorio::CriarLaboratorio() {
   cpNome = new QLineEdit(grupo);
   cpNome->setObjectName("cpNome");
   cpNome->setMaxLength(255);
-  CamposDeDialogo::EnterMudaFoco(cpNome);
   auto* campos = new QFormLayout(grupo);
   campos->addRow(QStringLiteral("Nome"), cpNome);
   connect(cpNome, &QLineEdit::textChanged, this, [this] { DefinirModo(true); });
@@ -107,7 +113,7 @@ QWidget* TfrmCadLaboratorio::CriarLaboratorio() {
 
 QWidget* TfrmCadLaboratorio::CriarAvaliadores() {
   auto* grupo = new QGroupBox(QStringLiteral("Avaliadores"), this);
-  dbAvaliadores = new GradeDeConjunto(principal_.dm().qAvaliadores(), "dbAvaliadores", grupo);
+  dbAvaliadores = new GradeDeConjunto(dm_.qAvaliadores(), "dbAvaliadores", grupo);
   connect(dbAvaliadores, &GradeDeConjunto::alterarPedido, this,
           &TfrmCadLaboratorio::btAlterarClick);
   connect(dbAvaliadores, &GradeDeConjunto::inserirPedido, this,
@@ -129,6 +135,7 @@ QWidget* TfrmCadLaboratorio::CriarAvaliadores() {
   cpAvaliadorPadrao = new QComboBox(grupo);
   cpAvaliadorPadrao->setObjectName("cpAvaliadorPadrao");
   cpAvaliadorPadrao->setEditable(false);
+  cpAvaliadorPadrao->installEventFilter(this);
 
   auto* botoes = new QHBoxLayout;
   botoes->addWidget(btInserir);
@@ -155,14 +162,12 @@ QWidget* TfrmCadLaboratorio::CriarRelatorio() {
   cpRodape = new QLineEdit(pnRelatorio);
   cpRodape->setObjectName("cpRodape");
   cpRodape->setMaxLength(255);
-  CamposDeDialogo::EnterMudaFoco(cpRodape);
   imLogotipo = new QLabel(pnRelatorio);
   imLogotipo->setObjectName("imLogotipo");
   cpMargemInf = new QLineEdit(QStringLiteral("10,00"), pnRelatorio);
   cpMargemInf->setObjectName("cpMargemInf");
-  // The key filter is installed before the ENTER one, which therefore sees ENTER first.
+  AceitarSoNumeros(cpMargemInf);
   cpMargemInf->installEventFilter(this);
-  CamposDeDialogo::EnterMudaFoco(cpMargemInf);
   auto* campos = new QFormLayout(pnRelatorio);
   campos->addRow(QStringLiteral("Rodapé"), cpRodape);
   campos->addRow(QStringLiteral("Logotipo"), imLogotipo);
@@ -181,14 +186,13 @@ QWidget* TfrmCadLaboratorio::CriarRodapeDosBotoes() {
   rodape->setFixedHeight(kAlturaRodape);
   btSalvar = new QPushButton(rodape);
   btSalvar->setObjectName("btSalvar");
-  btSalvar->setAutoDefault(false);
   btSalvar->resize(kLarguraBotao, kAlturaBotao);
   btCancelar = new QPushButton(QStringLiteral("C&ancelar"), rodape);
   btCancelar->setObjectName("btCancelar");
-  btCancelar->setAutoDefault(false);
   btCancelar->setGeometry(kEsquerdaCancelar, 10, kLarguraBotao, kAlturaBotao);
   connect(btSalvar, &QPushButton::clicked, this, &TfrmCadLaboratorio::btSalvarClick);
   connect(btCancelar, &QPushButton::clicked, this, &QDialog::reject);
+  definirBotaoCancelar(btCancelar);
   return rodape;
 }
 
@@ -200,7 +204,7 @@ void TfrmCadLaboratorio::DefinirModo(bool salvar) {
 }
 
 void TfrmCadLaboratorio::CarregarLaboratorio() {
-  Conjunto& laboratorio = principal_.dm().qLaboratorio();
+  Conjunto& laboratorio = dm_.qLaboratorio();
   if (laboratorio.isEmpty()) {
     if (!laboratorio.append()) Mensagem(this, laboratorio.ultimoErro(), QMessageBox::Critical);
     return;
@@ -212,11 +216,11 @@ void TfrmCadLaboratorio::CarregarLaboratorio() {
   cpRodape->setText(laboratorio.texto("RelRodape"));
   cpMargemInf->setText(FormatarMargem(laboratorio.real("RelMargemInf")));
   SelecionarAvaliador(laboratorio.valor("AvaliadorPadrao"));
-  principal_.dm().qAvaliadores().first();
+  dm_.qAvaliadores().first();
 }
 
 void TfrmCadLaboratorio::CarregarLogotipo() {
-  const QString& pasta = principal_.pastas().configuracao;
+  const QString& pasta = pastaConfiguracao_;
   for (const QString& nome : {kLogotipo, kLogotipoPadrao}) {
     if (!QFile::exists(pasta + nome)) continue;
     // A picture that cannot be read leaves the logo empty.
@@ -227,7 +231,7 @@ void TfrmCadLaboratorio::CarregarLogotipo() {
 }
 
 bool TfrmCadLaboratorio::Concluir(int resultado) {
-  Conjunto& laboratorio = principal_.dm().qLaboratorio();
+  Conjunto& laboratorio = dm_.qLaboratorio();
   if (resultado != kResultadoSalvar) {
     laboratorio.cancel();
     return true;
@@ -238,7 +242,7 @@ bool TfrmCadLaboratorio::Concluir(int resultado) {
       laboratorio.definir("RelRodape", cpRodape->text());
   // The empty entry names nobody, so it keeps the previous default evaluator.
   const QString escolhido = cpAvaliadorPadrao->currentText();
-  const Conjunto& avaliadores = principal_.dm().qAvaliadores();
+  const Conjunto& avaliadores = dm_.qAvaliadores();
   for (int linha = 0; gravado && !escolhido.isEmpty() && linha < avaliadores.recordCount();
        ++linha) {
     if (avaliadores.valorNaLinha(linha, "Nome")
@@ -258,19 +262,19 @@ bool TfrmCadLaboratorio::Concluir(int resultado) {
   }
   // The logo is a copy for the reports; failing to write it is not worth a message.
   if (!logotipo_.isNull())
-    std::ignore = logotipo_.save(principal_.pastas().configuracao + kLogotipo, "JPG");
+    std::ignore = logotipo_.save(pastaConfiguracao_ + kLogotipo, "JPG");
   return true;
 }
 
 QVariant TfrmCadLaboratorio::AvaliadorPadraoDoLaboratorio() const {
-  const Conjunto& laboratorio = principal_.dm().qLaboratorio();
+  const Conjunto& laboratorio = dm_.qLaboratorio();
   if (EmEdicao(laboratorio)) return laboratorio.valor("AvaliadorPadrao");
   if (laboratorio.recordCount() > 0) return laboratorio.valorNaLinha(0, "AvaliadorPadrao");
   return {};
 }
 
 void TfrmCadLaboratorio::SelecionarAvaliador(const QVariant& codigo) {
-  const Conjunto& avaliadores = principal_.dm().qAvaliadores();
+  const Conjunto& avaliadores = dm_.qAvaliadores();
   int indice = -1;
   for (int linha = 0; codigo.isValid() && linha < avaliadores.recordCount(); ++linha) {
     const QVariant avaliador = avaliadores.valorNaLinha(linha, "Avaliador");
@@ -284,7 +288,7 @@ void TfrmCadLaboratorio::SelecionarAvaliador(const QVariant& codigo) {
 }
 
 void TfrmCadLaboratorio::PreencherAvaliadorPadrao() {
-  const Conjunto& avaliadores = principal_.dm().qAvaliadores();
+  const Conjunto& avaliadores = dm_.qAvaliadores();
   QStringList nomes{QString()};
   for (int linha = 0; linha < avaliadores.recordCount(); ++linha)
     nomes << avaliadores.valorNaLinha(linha, "Nome").toString();
@@ -304,7 +308,7 @@ void TfrmCadLaboratorio::PreencherAvaliadorPadrao() {
 }
 
 void TfrmCadLaboratorio::HabilitarAvaliadores() {
-  const Conjunto& avaliadores = principal_.dm().qAvaliadores();
+  const Conjunto& avaliadores = dm_.qAvaliadores();
   if (avaliadores.isEmpty()) return;
   const bool alteravel = avaliadores.inteiro("Avaliador") > 0;
   btAlterar->setEnabled(alteravel);
@@ -312,7 +316,7 @@ void TfrmCadLaboratorio::HabilitarAvaliadores() {
 }
 
 void TfrmCadLaboratorio::ReabrirAvaliadores() {
-  Conjunto& avaliadores = principal_.dm().qAvaliadores();
+  Conjunto& avaliadores = dm_.qAvaliadores();
   avaliadores.close();
   if (!avaliadores.open())
     Mensagem(this,
@@ -322,7 +326,7 @@ void TfrmCadLaboratorio::ReabrirAvaliadores() {
 }
 
 void TfrmCadLaboratorio::ConcluirAvaliador(bool confirmado) {
-  Conjunto& avaliadores = principal_.dm().qAvaliadores();
+  Conjunto& avaliadores = dm_.qAvaliadores();
   if (confirmado && !avaliadores.post()) {
     Mensagem(this,
              QStringLiteral("Não foi possível gravar o registro:\n") + avaliadores.ultimoErro(),
@@ -334,7 +338,7 @@ void TfrmCadLaboratorio::ConcluirAvaliador(bool confirmado) {
 }
 
 void TfrmCadLaboratorio::btInserirClick() {
-  Conjunto& avaliadores = principal_.dm().qAvaliadores();
+  Conjunto& avaliadores = dm_.qAvaliadores();
   frmNovoAvaliador->setWindowTitle(QStringLiteral("Novo Avaliador"));
   frmNovoAvaliador->btInserir->setText(QStringLiteral("&Inserir"));
   const qint64 chave = ProximaChave(avaliadores, QStringLiteral("Avaliador"));
@@ -349,7 +353,7 @@ void TfrmCadLaboratorio::btInserirClick() {
 }
 
 void TfrmCadLaboratorio::btAlterarClick() {
-  Conjunto& avaliadores = principal_.dm().qAvaliadores();
+  Conjunto& avaliadores = dm_.qAvaliadores();
   if (!avaliadores.isEmpty()) {
     frmNovoAvaliador->setWindowTitle(QStringLiteral("Alterar Avaliado"));
     frmNovoAvaliador->btInserir->setText(QStringLiteral("&Alterar"));
@@ -363,7 +367,7 @@ void TfrmCadLaboratorio::btAlterarClick() {
 
 bool TfrmCadLaboratorio::TemAmostragens(qint64 avaliador) const {
   // Trials keep the evaluator's code as decimal text.
-  const Conjunto& avaliacoes = principal_.dm().qAvaliacoes();
+  const Conjunto& avaliacoes = dm_.qAvaliacoes();
   const QString codigo = QString::number(avaliador);
   for (int linha = 0; linha < avaliacoes.recordCount(); ++linha) {
     if (avaliacoes.valorNaLinha(linha, "Avaliador")
@@ -375,7 +379,7 @@ bool TfrmCadLaboratorio::TemAmostragens(qint64 avaliador) const {
 }
 
 void TfrmCadLaboratorio::btExcluirClick() {
-  Conjunto& avaliadores = principal_.dm().qAvaliadores();
+  Conjunto& avaliadores = dm_.qAvaliadores();
   if (!avaliadores.eof() &&
       Mensagem(this, QStringLiteral("Confirma a exclusão?"), QMessageBox::Question,
                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
@@ -411,18 +415,26 @@ bool TfrmCadLaboratorio::FiltrarMargem(QEvent* evento) {
     bool ok = false;
     const double numero = Local().toDouble(cpMargemInf->text(), &ok);
     cpMargemInf->setText(FormatarMargem(ok ? numero : 0));
-    return false;
   }
-  if (evento->type() != QEvent::KeyPress) return false;
-  const QString texto = static_cast<QKeyEvent*>(evento)->text();
-  if (texto.isEmpty()) return false;
-  const QChar c = texto.front();
-  const bool passa =
-      c.isDigit() || texto == Local().decimalPoint() || c == QChar('\b') || c == QChar('\t');
-  return !passa;
+  return false;
 }
 
 bool TfrmCadLaboratorio::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == cpMargemInf) return FiltrarMargem(evento);
-  return QDialog::eventFilter(objeto, evento);
+  if (objeto == cpAvaliadorPadrao && evento->type() == QEvent::KeyPress) {
+    // Typing opens the list; the key then picks the name it starts.
+    const QString texto = static_cast<QKeyEvent*>(evento)->text();
+    if (!texto.isEmpty() && texto.front().isPrint() && !cpAvaliadorPadrao->view()->isVisible())
+      cpAvaliadorPadrao->showPopup();
+  }
+  return Dialogo::eventFilter(objeto, evento);
+}
+
+void ExecutarCadLaboratorio(OperacoesPrincipais& principal, TfrmDM& dm,
+                            const QString& pastaConfiguracao, QWidget* pai) {
+  ExecutarJanela(principal,
+                 std::make_unique<TfrmCadLaboratorio>(principal, dm, pastaConfiguracao, pai),
+                 [](QDialog& janela, int resultado) {
+                   std::ignore = static_cast<TfrmCadLaboratorio&>(janela).Concluir(resultado);
+                 });
 }

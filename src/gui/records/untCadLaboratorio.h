@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/app/Dialogo.h"
 #include <QImage>
 #include <QVariant>
 
@@ -11,12 +11,18 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TfrmNovoAvaliador;
-class TfrmPrincipal;
+class OperacoesPrincipais;
+class TfrmDM;
+
+// The CadLaboratorio command: the window shown as every command's, then the laboratory row saved or
+// discarded by how it closed.
+void ExecutarCadLaboratorio(OperacoesPrincipais& principal, TfrmDM& dm,
+                            const QString& pastaConfiguracao, QWidget* pai);
 
 // The laboratory window: the single laboratory row, kept in append or edit mode while the window
 // is open and saved or discarded by Concluir() afterwards, and the evaluators, whose insertions,
 // alterations and deletions are committed at once through the evaluator dialog.
-class TfrmCadLaboratorio : public QDialog {
+class TfrmCadLaboratorio : public Dialogo {
   Q_OBJECT
 
  public:
@@ -26,7 +32,8 @@ class TfrmCadLaboratorio : public QDialog {
   static constexpr int kEsquerdaSalvar = 170;
 
   // Builds the window and loads the laboratory row into it (append when there is none).
-  TfrmCadLaboratorio(TfrmPrincipal& principal, QWidget* pai);
+  TfrmCadLaboratorio(OperacoesPrincipais& principal, TfrmDM& dm, QString pastaConfiguracao,
+                     QWidget* pai);
   // Cancels the laboratory row if Concluir() did not settle it.
   ~TfrmCadLaboratorio() override;
 
@@ -76,7 +83,9 @@ class TfrmCadLaboratorio : public QDialog {
   QVariant AvaliadorPadraoDoLaboratorio() const;
   bool FiltrarMargem(QEvent* evento);
 
-  TfrmPrincipal& principal_;
+  OperacoesPrincipais& principal_;
+  TfrmDM& dm_;
+  QString pastaConfiguracao_;
   QImage logotipo_;
   bool modoSalvar_ = false;
 };

@@ -9,6 +9,7 @@
 
 #include "gui/app/ServicoDialogos.h"
 #include "gui/calibration/CoresCalibracao.h"
+#include "gui/app/FiltroNumerico.h"
 #include "gui/records/CamposDeDialogo.h"
 #include "core/records/Conjunto.h"
 
@@ -40,7 +41,7 @@ constexpr Vinculo kVinculos[] = {
 const QString TfrmNovoAvaliado::kNascimentoVazio = QStringLiteral("  /  /    ");
 
 TfrmNovoAvaliado::TfrmNovoAvaliado(Conjunto& avaliados, QWidget* pai)
-    : QDialog(pai), avaliados_(avaliados) {
+    : Dialogo(pai), avaliados_(avaliados) {
   setObjectName("frmNovoAvaliado");
   setWindowTitle(QStringLiteral("Novo Avaliado..."));
   PintarJanela(this);
@@ -49,35 +50,27 @@ TfrmNovoAvaliado::TfrmNovoAvaliado(Conjunto& avaliados, QWidget* pai)
     auto* c = new QLineEdit(this);
     c->setObjectName(nome);
     CamposDeDialogo::ForcarMaiusculas(c);
-    CamposDeDialogo::EnterMudaFoco(c);
     return c;
   };
   cpAvaliado = caixa("cpAvaliado");
   cpAvaliado->setReadOnly(true);
   cpAvaliado->setFocusPolicy(Qt::NoFocus);
   cpNome = caixa("cpNome");
-  cpNome->setMaxLength(50);
   cpApelido = caixa("cpApelido");
-  cpApelido->setMaxLength(15);
   cpNascimento = new QLineEdit(this);
   cpNascimento->setObjectName("cpNascimento");
   cpNascimento->setInputMask(QStringLiteral("99/99/9999;_"));
   cpNascimento->setMaxLength(10);
-  CamposDeDialogo::EnterMudaFoco(cpNascimento);
   cpNascimento->installEventFilter(this);
   cpSexo = new QComboBox(this);
   cpSexo->setObjectName("cpSexo");
   cpSexo->addItems({kFeminino, kMasculino});
   cpSexo->setCurrentIndex(-1);
-  CamposDeDialogo::EnterMudaFoco(cpSexo);
   cpAltura = caixa("cpAltura");
-  cpAltura->installEventFilter(this);
+  AceitarSoNumeros(cpAltura);
   cpModalidade = caixa("cpModalidade");
-  cpModalidade->setMaxLength(50);
   cpPosicao = caixa("cpPosicao");
-  cpPosicao->setMaxLength(50);
   cpObservacao = caixa("cpObservacao");
-  cpObservacao->setMaxLength(255);
 
   auto* campos = new QFormLayout;
   campos->addRow(QStringLiteral("Avaliado"), cpAvaliado);
@@ -92,6 +85,7 @@ TfrmNovoAvaliado::TfrmNovoAvaliado(Conjunto& avaliados, QWidget* pai)
   const CamposDeDialogo::BotoesDeDialogo botoes = CamposDeDialogo::MontarDialogo(this, campos, 420);
   btInserir = botoes.confirmar;
   btCancelar = botoes.cancelar;
+  definirBotaoCancelar(btCancelar);
 
   QWidget::setTabOrder(cpNome, cpApelido);
   QWidget::setTabOrder(cpApelido, cpNascimento);
@@ -110,7 +104,7 @@ void TfrmNovoAvaliado::showEvent(QShowEvent* evento) {
   // The bound boxes show the row the caller put in append or edit mode.
   for (const Vinculo& v : kVinculos)
     CamposDeDialogo::Carregar(this->*v.caixa, avaliados_, QString::fromLatin1(v.campo));
-  QDialog::showEvent(evento);
+  Dialogo::showEvent(evento);
   cpNome->setFocus(Qt::OtherFocusReason);
 }
 
@@ -119,25 +113,13 @@ bool TfrmNovoAvaliado::NascimentoVazio() const {
   return std::none_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit(); });
 }
 
-bool TfrmNovoAvaliado::FiltrarTeclaAltura(int tecla, const QString& texto) {
-  if (tecla == Qt::Key_Backspace || tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) return false;
-  if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) return false;  // moved on by its filter
-  const QString separador = QLocale(QLocale::Portuguese, QLocale::Brazil).decimalPoint();
-  const bool passa = texto.size() == 1 && (texto[0].isDigit() || texto == separador);
-  return !passa;
-}
-
 bool TfrmNovoAvaliado::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == cpAltura && evento->type() == QEvent::KeyPress) {
-    const auto* tecla = static_cast<QKeyEvent*>(evento);
-    return FiltrarTeclaAltura(tecla->key(), tecla->text());
-  }
   if (objeto == cpNascimento && evento->type() == QEvent::FocusOut) {
     // Only a move to another control of this dialog leaves the box, not a window switch.
     const auto razao = static_cast<QFocusEvent*>(evento)->reason();
     if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) cpNascimentoExit();
   }
-  return QDialog::eventFilter(objeto, evento);
+  return Dialogo::eventFilter(objeto, evento);
 }
 
 void TfrmNovoAvaliado::cpNascimentoExit() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/app/Dialogo.h"
 
 class Conjunto;
 class QComboBox;
@@ -12,7 +12,7 @@ class QPushButton;
 // confirm button's text, cpNascimento's text and cpSexo's choice, and runs exec(). Accepted
 // means the row holds valid values and the caller posts it; rejected means the caller cancels
 // the row. The dialog never posts or cancels by itself.
-class TfrmNovoAvaliado : public QDialog {
+class TfrmNovoAvaliado : public Dialogo {
   Q_OBJECT
 
  public:
@@ -41,7 +41,6 @@ class TfrmNovoAvaliado : public QDialog {
   void btInserirClick();
   void cpNascimentoExit();
   bool NascimentoVazio() const;
-  bool FiltrarTeclaAltura(int tecla, const QString& texto);
 
   Conjunto& avaliados_;
   bool conferindoData_ = false;

@@ -2,9 +2,9 @@
 
 TfrmNovoAvaliador::TfrmNovoAvaliador(Conjunto& avaliadores, QWidget* pai)
     : DialogoDeTextos(avaliadores, "frmNovoAvaliador", QStringLiteral("Novo Avaliador..."),
-                      {{"Avaliador", QStringLiteral("Avaliador"), 20},
-                       {"Nome", QStringLiteral("Nome"), 50},
-                       {"Observacao", QStringLiteral("Observação"), 255}},
+                      {{"Avaliador", QStringLiteral("Avaliador")},
+                       {"Nome", QStringLiteral("Nome")},
+                       {"Observacao", QStringLiteral("Observação")}},
                       pai),
       cpAvaliador(caixa("Avaliador")),
       cpNome(caixa("Nome")),

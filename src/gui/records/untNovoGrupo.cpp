@@ -2,10 +2,10 @@
 
 TfrmNovoGrupo::TfrmNovoGrupo(Conjunto& grupos, QWidget* pai)
     : DialogoDeTextos(grupos, "frmNovoGrupo", QStringLiteral("Novo Grupo"),
-                      {{"Grupo", QStringLiteral("Grupo"), 20},
-                       {"Nome", QStringLiteral("Nome"), 50},
-                       {"Temporada", QStringLiteral("Temporada"), 50},
-                       {"Observacao", QStringLiteral("Observação"), 255}},
+                      {{"Grupo", QStringLiteral("Grupo")},
+                       {"Nome", QStringLiteral("Nome")},
+                       {"Temporada", QStringLiteral("Temporada")},
+                       {"Observacao", QStringLiteral("Observação")}},
                       pai),
       cpGrupo(caixa("Grupo")),
       cpNome(caixa("Nome")),

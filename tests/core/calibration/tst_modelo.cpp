@@ -1,7 +1,7 @@
 // The calibration model: conversion, calibration formulas, count rules and the measurement.
 #include <QtTest>
 
-#include "core/calibration/ModeloCalibracao.h"
+#include "core/calibration/MedicaoCalibracao.h"
 #include "core/device/untProtocolo.h"
 #include "support/AmbienteDeTeste.h"
 

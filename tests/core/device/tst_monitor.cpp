@@ -121,9 +121,7 @@ class TstMonitor : public QObject {
   void falhasParamNoTopo() {
     ParametrosPlataformas p = Plataformas(true, true);
     MonitorDePlataformas m(p, ArquivoConf());
-    m.falhas(1) = 254;
-    m.contarFalha(1);
-    m.contarFalha(1);
+    for (int i = 0; i < 300; ++i) m.contarFalha(1);
     QCOMPARE(int(m.falhas(1)), 255);  // a wrap to 0 would show the platform green
     QCOMPARE(m.Verificar()->lampada[0], EstadoLampada::Vermelho);
   }
@@ -131,7 +129,7 @@ class TstMonitor : public QObject {
   void sondagemEmCursoNaoVerifica() {
     ParametrosPlataformas p = Plataformas(true, false);
     MonitorDePlataformas m(p, ArquivoConf());
-    m.LocalizandoPortas = true;
+    m.definirLocalizando(true);
     QVERIFY(!m.Verificar());
   }
 };

@@ -17,6 +17,7 @@
 #include "gui/app/PainelPlataforma.h"
 #include "gui/app/Traducoes.h"
 #include "gui/app/untImagens.h"
+#include "gui/app/ExecutarJanela.h"
 #include "gui/app/untPrincipal.h"
 #include "gui/app/untProgBar.h"
 #include "core/settings/untTiposFuncoes.h"
@@ -74,7 +75,7 @@ class TstPrincipal : public QObject {
     QVERIFY(p.imLogo->isVisibleTo(&p));
     QVERIFY(!p.lbTeste->isVisibleTo(&p));
     QVERIFY(!p.G1->isVisibleTo(&p));
-    QVERIFY(!p.frmProgBar()->isVisible());
+    QVERIFY(!p.frmProgBar().isVisible());
   }
 
   void inicioLeOsParametrosDoArquivo() {
@@ -273,7 +274,7 @@ class TstPrincipal : public QObject {
       p.close();  // refused while the window is open
       observada->accept();
     });
-    p.ExecutarJanela(std::move(janela), [&](QDialog&, int resultado) {
+    ExecutarJanela(p, std::move(janela), [&](QDialog&, int resultado) {
       aoFecharRodou = resultado == QDialog::Accepted;
     });
     QVERIFY(desligadosDurante);
@@ -400,7 +401,7 @@ class TstPrincipal : public QObject {
 
   void janelaDeProgresso() {
     TfrmPrincipal p;
-    TfrmProgBar* progresso = p.frmProgBar();
+    TfrmProgBar* progresso = &p.frmProgBar();
     QCOMPARE(progresso->windowTitle(), QString("Gerando gráfico..."));
     QCOMPARE(progresso->pbProgresso->geometry(), QRect(15, 23, 180, 24));
     QVERIFY(progresso->windowFlags() & Qt::WindowStaysOnTopHint);

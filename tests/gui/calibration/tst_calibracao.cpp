@@ -10,6 +10,7 @@
 #include "gui/app/untPrincipal.h"
 #include "gui/calibration/untCalibracao.h"
 #include "support/DialogosRoteirizados.h"
+#include "support/PrincipalDeTeste.h"
 #include "support/Simulador.h"
 #include "support/TesteDeJanela.h"
 
@@ -39,8 +40,8 @@ class TstCalibracao : public QObject {
   }
 
   void soPlataforma1() {
-    TfrmPrincipal p;
-    TfrmCalibracao j(p, nullptr);
+    PrincipalDeTeste p;
+    TfrmCalibracao j(p, p.monitor(), nullptr);
     QCOMPARE(j.metade[0]->cpLateral->currentText(), QString("Única"));
     QCOMPARE(j.metade[1]->cpLateral->currentText(), QString("Inativa"));
     QCOMPARE(j.metade[1]->cbAtiva->text(), QString("Inativa"));
@@ -75,8 +76,8 @@ class TstCalibracao : public QObject {
   void ladosLembradosEOpostos() {
     QVERIFY(AmbienteDeTeste::configurar(
         {{"P2Ativa", "1"}, {"UltimaLateralP1", "Esquerda"}, {"UltimaLateralP2", "Direita"}}));
-    TfrmPrincipal p;
-    TfrmCalibracao j(p, nullptr);
+    PrincipalDeTeste p;
+    TfrmCalibracao j(p, p.monitor(), nullptr);
     QCOMPARE(j.metade[0]->cpLateral->currentText(), QString("Esquerda"));
     QCOMPARE(j.metade[1]->cpLateral->currentText(), QString("Direita"));
     QComboBox* lado1 = j.metade[0]->cpLateral;
@@ -91,8 +92,8 @@ class TstCalibracao : public QObject {
   }
 
   void nenhumaAtivaERecusada() {
-    TfrmPrincipal p;
-    TfrmCalibracao j(p, nullptr);
+    PrincipalDeTeste p;
+    TfrmCalibracao j(p, p.monitor(), nullptr);
     j.metade[0]->cbAtiva->click();
     QCOMPARE(j.metade[0]->cpLateral->currentText(), QString("Inativa"));
     j.btConfirmar->click();
@@ -107,8 +108,8 @@ class TstCalibracao : public QObject {
   }
 
   void campoDeCarga() {
-    TfrmPrincipal p;
-    TfrmCalibracao j(p, nullptr);
+    PrincipalDeTeste p;
+    TfrmCalibracao j(p, p.monitor(), nullptr);
     QLineEdit* carga = j.metade[0]->cpCarga;
     carga->clear();
     QTest::keyClicks(carga, "5a0,x5");
@@ -124,8 +125,8 @@ class TstCalibracao : public QObject {
     Simulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--cenario", "vazio", "--ruido", "0", "--zero",
                          "100", "--contagens-por-kg", "10"}));
-    TfrmPrincipal p;
-    TfrmCalibracao j(p, nullptr);
+    PrincipalDeTeste p;
+    TfrmCalibracao j(p, p.monitor(), nullptr);
     QVERIFY(Lendo(j, 1));
     j.metade[0]->cpCarga->setText("50,00");
     dialogos_->aoMostrar([&](const DialogosRoteirizados::Chamada& c) {
@@ -157,8 +158,8 @@ class TstCalibracao : public QObject {
     QVERIFY(AmbienteDeTeste::configurar({{"SemPesoP1", "7,000"}}));
     Simulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--cenario", "vazio", "--ruido", "0"}));
-    TfrmPrincipal p;
-    TfrmCalibracao j(p, nullptr);
+    PrincipalDeTeste p;
+    TfrmCalibracao j(p, p.monitor(), nullptr);
     QVERIFY(Lendo(j, 1));
     j.metade[0]->cpCarga->setText("20,00");
     dialogos_->responder(int(QMessageBox::Ok));
@@ -176,8 +177,8 @@ class TstCalibracao : public QObject {
   void cargaZeroRecusada() {
     Simulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--eco"}));
-    TfrmPrincipal p;
-    TfrmCalibracao j(p, nullptr);
+    PrincipalDeTeste p;
+    TfrmCalibracao j(p, p.monitor(), nullptr);
     QVERIFY(Lendo(j, 1));
     j.metade[0]->cpCarga->setText("0,00");
     j.metade[0]->btCalibrar->click();
@@ -194,8 +195,8 @@ class TstCalibracao : public QObject {
     QVERIFY(AmbienteDeTeste::configurar({{"SemPesoP1", "7,000"}}));
     Simulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--cenario", "vazio"}));
-    TfrmPrincipal p;
-    TfrmCalibracao j(p, nullptr);
+    PrincipalDeTeste p;
+    TfrmCalibracao j(p, p.monitor(), nullptr);
     QVERIFY(Lendo(j, 1));
     dialogos_->aoMostrar([&](const DialogosRoteirizados::Chamada& c) {
       if (c.icone == QMessageBox::Question) QVERIFY(sim.comando("falhar 1 599"));
@@ -217,9 +218,9 @@ class TstCalibracao : public QObject {
     Simulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--cenario", "vazio", "--ruido", "0"}));
     QVERIFY(sim.comando("carga 1 20"));
-    TfrmPrincipal p;
+    PrincipalDeTeste p;
     {
-      TfrmCalibracao j(p, nullptr);
+      TfrmCalibracao j(p, p.monitor(), nullptr);
       QVERIFY(Lendo(j, 1));
       dialogos_->responder(int(QMessageBox::Ok));
       j.metade[0]->btTara->click();
@@ -231,7 +232,7 @@ class TstCalibracao : public QObject {
       QCOMPARE(AmbienteDeTeste::conf("btTaraP1"), QString("Remover Tara"));
     }
     {
-      TfrmCalibracao j(p, nullptr);  // reopened: the tare is still on
+      TfrmCalibracao j(p, p.monitor(), nullptr);  // reopened: the tare is still on
       QCOMPARE(j.metade[0]->btTara->text(), QString("Remover Tara"));
       j.metade[0]->btTara->click();
       QCOMPARE(j.metade[0]->btTara->text(), QString("Tara"));
@@ -244,8 +245,8 @@ class TstCalibracao : public QObject {
   void editarIndice() {
     Simulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--cenario", "vazio", "--ruido", "0"}));
-    TfrmPrincipal p;
-    TfrmCalibracao j(p, nullptr);
+    PrincipalDeTeste p;
+    TfrmCalibracao j(p, p.monitor(), nullptr);
     QVERIFY(Lendo(j, 1));
     dialogos_->responder(int(QMessageBox::Ok));
     dialogos_->responder(int(QMessageBox::Ok));
@@ -264,8 +265,8 @@ class TstCalibracao : public QObject {
     auto sim = std::make_unique<Simulador>();
     QVERIFY(sim->iniciar({"--dispositivos", "1"}));
     const QString porta = sim->porta(1);
-    TfrmPrincipal p;
-    TfrmCalibracao j(p, nullptr);
+    PrincipalDeTeste p;
+    TfrmCalibracao j(p, p.monitor(), nullptr);
     QVERIFY(Lendo(j, 1));
     QCOMPARE(Cor(j.metade[0]->lbComunicacaoStatus, QPalette::WindowText), QString("#008000"));
     sim.reset();
@@ -288,8 +289,8 @@ class TstCalibracao : public QObject {
     Simulador sim;
     QVERIFY(sim.iniciar(
         {"--dispositivos", "1", "--cenario", "vazio", "--ruido", "0", "--zero", "16000001"}));
-    TfrmPrincipal p;
-    TfrmCalibracao j(p, nullptr);
+    PrincipalDeTeste p;
+    TfrmCalibracao j(p, p.monitor(), nullptr);
     QVERIFY(QTest::qWaitFor([&] { return !j.metade[0]->cpLeitura->text().isEmpty(); }, 15000));
     QCOMPARE(j.metade[0]->cpLeitura->text(), QString("16000001,000"));  // shown once
     QVERIFY(j.metade[0]->lbComunicacaoStatus->text().endsWith("Falha na Comunicação."));

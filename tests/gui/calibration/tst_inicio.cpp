@@ -9,6 +9,7 @@
 #include "gui/calibration/untCalibracao.h"
 #include "gui/calibration/untInicio.h"
 #include "support/DialogosRoteirizados.h"
+#include "support/PrincipalDeTeste.h"
 #include "support/Simulador.h"
 #include "support/TesteDeJanela.h"
 
@@ -35,8 +36,8 @@ class TstInicio : public QObject {
   void soPlataforma1Respondendo() {
     Simulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1"}));
-    TfrmPrincipal p;
-    TfrmInicio j(p, nullptr);
+    PrincipalDeTeste p;
+    TfrmInicio j(p, p.monitor(), nullptr);
     QVERIFY(!j.btIniciar->isEnabled());
     QVERIFY(QTest::qWaitFor(
         [&] { return j.metade[0]->lbComunicacaoStatus->text() == "Plataforma 1 encontrada!"; },
@@ -56,8 +57,8 @@ class TstInicio : public QObject {
     QVERIFY(AmbienteDeTeste::configurar({{"P2Ativa", "1"}}));
     Simulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1"}));
-    TfrmPrincipal p;
-    TfrmInicio j(p, nullptr);
+    PrincipalDeTeste p;
+    TfrmInicio j(p, p.monitor(), nullptr);
     QVERIFY(QTest::qWaitFor(
         [&] { return j.metade[0]->lbComunicacaoStatus->text() == "Plataforma 1 encontrada!"; },
         15000));
@@ -79,8 +80,8 @@ class TstInicio : public QObject {
   void cancelar() {
     QFETCH(int, resposta);
     QFETCH(int, resultado);
-    TfrmPrincipal p;
-    TfrmInicio j(p, nullptr);
+    PrincipalDeTeste p;
+    TfrmInicio j(p, p.monitor(), nullptr);
     j.setResult(-1);
     dialogos_->responder(resposta);
     j.btCancelar->click();
@@ -98,8 +99,8 @@ class TstInicio : public QObject {
     QVERIFY(AmbienteDeTeste::configurar({{"IDCP1", "1000,000"}}));
     Simulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--cenario", "vazio"}));
-    TfrmPrincipal p;
-    TfrmInicio j(p, nullptr);
+    PrincipalDeTeste p;
+    TfrmInicio j(p, p.monitor(), nullptr);
     QLineEdit* carga = j.metade[0]->cpCargaCorrigida;
     QVERIFY(QTest::qWaitFor([&] { return !carga->text().isEmpty(); }, 15000));
     QCOMPARE(qRound(Numero(carga->text())), 100);  // the empty platform's 100000 counts
@@ -119,8 +120,8 @@ class TstInicio : public QObject {
     Simulador sim;
     // 1000 counts per kg; noise 0.01 kg per sample, so one live reading lands well inside 0.05 kg.
     QVERIFY(sim.iniciar({"--cenario", "vazio", "--ruido", "0.01"}));
-    TfrmPrincipal p;
-    TfrmCalibracao j(p, nullptr);
+    PrincipalDeTeste p;
+    TfrmCalibracao j(p, p.monitor(), nullptr);
     j.show();
     QVERIFY(QTest::qWaitFor(
         [&] {

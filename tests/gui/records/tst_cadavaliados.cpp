@@ -12,6 +12,7 @@
 #include "core/records/untDM.h"
 #include "gui/records/untNovoAvaliado.h"
 #include "support/DialogosRoteirizados.h"
+#include "support/PrincipalDeTeste.h"
 #include "support/TesteDeJanela.h"
 
 using namespace ApoioBanco;
@@ -42,13 +43,13 @@ class TstCadAvaliados : public QObject {
   Q_OBJECT
 
   DialogosRoteirizados* dialogos_ = nullptr;
-  std::unique_ptr<TfrmPrincipal> p_;
+  std::unique_ptr<PrincipalDeTeste> p_;
 
   Conjunto& avaliados() { return p_->dm().qAvaliados(); }
   QString banco() { return p_->dm().caminhoBanco(); }
 
   std::unique_ptr<TfrmCadAvaliados> Abrir() {
-    auto cad = std::make_unique<TfrmCadAvaliados>(*p_, p_.get());
+    auto cad = std::make_unique<TfrmCadAvaliados>(*p_, p_->dm(), nullptr);
     cad->show();
     return cad;
   }
@@ -74,20 +75,22 @@ class TstCadAvaliados : public QObject {
   void init() {
     AmbienteDeTeste::novaCasa();
     dialogos_ = &DialogosRoteirizados::instalar();
-    p_ = std::make_unique<TfrmPrincipal>();
+    p_ = std::make_unique<PrincipalDeTeste>();
     TfrmCadAvaliados::pesquisa() = {};
   }
   void cleanup() { p_.reset(); }
 
   void oComandoAbreORegistroComOsComandosDesligados() {
+    p_.reset();  // the main window opens the database itself
+    TfrmPrincipal principal;
     bool aberto = false;
     NaJanela<TfrmCadAvaliados>([&](TfrmCadAvaliados& cad) {
-      aberto = cad.windowTitle() == "Cadastro de Avaliados" && !p_->CadGrupos->isEnabled();
+      aberto = cad.windowTitle() == "Cadastro de Avaliados" && !principal.CadGrupos->isEnabled();
       cad.btFechar->click();
     });
-    p_->CadAvaliados->trigger();
+    principal.CadAvaliados->trigger();
     QVERIFY(aberto);
-    QVERIFY(p_->CadGrupos->isEnabled());
+    QVERIFY(principal.CadGrupos->isEnabled());
   }
 
   void tabelaVaziaEPrimeiroCodigo() {

@@ -10,6 +10,7 @@
 #include "core/records/untDM.h"
 #include "gui/records/untNovoGrupo.h"
 #include "support/DialogosRoteirizados.h"
+#include "support/PrincipalDeTeste.h"
 #include "support/TesteDeJanela.h"
 
 using namespace ApoioBanco;
@@ -18,12 +19,12 @@ class TstCadGrupos : public QObject {
   Q_OBJECT
 
   DialogosRoteirizados* dialogos_ = nullptr;
-  std::unique_ptr<TfrmPrincipal> p_;
+  std::unique_ptr<PrincipalDeTeste> p_;
 
   Conjunto& grupos() { return p_->dm().qGrupos(); }
 
   std::unique_ptr<TfrmCadGrupos> Abrir() {
-    auto cad = std::make_unique<TfrmCadGrupos>(*p_, p_.get());
+    auto cad = std::make_unique<TfrmCadGrupos>(*p_, p_->dm(), nullptr);
     cad->show();
     return cad;
   }
@@ -46,17 +47,19 @@ class TstCadGrupos : public QObject {
   void init() {
     AmbienteDeTeste::novaCasa();
     dialogos_ = &DialogosRoteirizados::instalar();
-    p_ = std::make_unique<TfrmPrincipal>();
+    p_ = std::make_unique<PrincipalDeTeste>();
   }
   void cleanup() { p_.reset(); }
 
   void oComandoAbreORegistro() {
+    p_.reset();  // the main window opens the database itself
+    TfrmPrincipal principal;
     QString titulo;
     NaJanela<TfrmCadGrupos>([&](TfrmCadGrupos& cad) {
       titulo = cad.windowTitle();
       cad.btFechar->click();
     });
-    p_->CadGrupos->trigger();
+    principal.CadGrupos->trigger();
     QCOMPARE(titulo, QString("Cadastro de Grupos"));
   }
 

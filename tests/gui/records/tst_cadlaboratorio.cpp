@@ -9,12 +9,13 @@
 #include <QTableView>
 
 #include "support/ApoioBanco.h"
-#include "gui/app/untPrincipal.h"
+
 #include "core/records/Conjunto.h"
 #include "gui/records/untCadLaboratorio.h"
 #include "core/records/untDM.h"
 #include "gui/records/untNovoAvaliador.h"
 #include "support/DialogosRoteirizados.h"
+#include "support/PrincipalDeTeste.h"
 #include "support/TesteDeJanela.h"
 
 using namespace ApoioBanco;
@@ -37,7 +38,7 @@ class TstCadLaboratorio : public QObject {
   Q_OBJECT
 
   DialogosRoteirizados* dialogos_ = nullptr;
-  std::unique_ptr<TfrmPrincipal> p_;
+  std::unique_ptr<PrincipalDeTeste> p_;
 
   QString banco() { return p_->dm().caminhoBanco(); }
 
@@ -47,7 +48,7 @@ class TstCadLaboratorio : public QObject {
       passos(janela);
       if (janela.isVisible()) janela.reject();
     });
-    p_->CadLaboratorio->trigger();
+    ExecutarCadLaboratorio(*p_, p_->dm(), p_->pastas().configuracao, nullptr);
   }
 
   void AcrescentarAvaliadores(const QStringList& nomes) {
@@ -66,7 +67,7 @@ class TstCadLaboratorio : public QObject {
   void init() {
     AmbienteDeTeste::novaCasa();
     dialogos_ = &DialogosRoteirizados::instalar();
-    p_ = std::make_unique<TfrmPrincipal>();
+    p_ = std::make_unique<PrincipalDeTeste>();
   }
   void cleanup() { p_.reset(); }
 
@@ -246,7 +247,7 @@ class TstCadLaboratorio : public QObject {
   }
   void insercaoDeAvaliador() {
     QFETCH(bool, confirmar);
-    TfrmCadLaboratorio janela(*p_, p_.get());
+    TfrmCadLaboratorio janela(*p_, p_->dm(), p_->pastas().configuracao, nullptr);
     janela.show();
     QVERIFY(!janela.btAlterar->isEnabled());
     QVERIFY(!janela.btExcluir->isEnabled());
@@ -280,7 +281,7 @@ class TstCadLaboratorio : public QObject {
   }
 
   void nomeVazioMantemODialogo() {
-    TfrmCadLaboratorio janela(*p_, p_.get());
+    TfrmCadLaboratorio janela(*p_, p_->dm(), p_->pastas().configuracao, nullptr);
     janela.show();
     bool aberto = false;
     NaJanela<TfrmNovoAvaliador>([&](TfrmNovoAvaliador& d) {
@@ -299,7 +300,7 @@ class TstCadLaboratorio : public QObject {
 
   void enterNaGradeAlteraOAvaliador() {
     AcrescentarAvaliadores({"ANA"});
-    TfrmCadLaboratorio janela(*p_, p_.get());
+    TfrmCadLaboratorio janela(*p_, p_->dm(), p_->pastas().configuracao, nullptr);
     janela.show();
     QString titulo, confirmacao, nome;
     NaJanela<TfrmNovoAvaliador>([&](TfrmNovoAvaliador& d) {
@@ -331,7 +332,7 @@ class TstCadLaboratorio : public QObject {
                                                  {"Avaliado", 1},
                                                  {"Grupo", 0},
                                                  {"Avaliador", comAmostragem ? "1" : "0"}}));
-    TfrmCadLaboratorio janela(*p_, p_.get());
+    TfrmCadLaboratorio janela(*p_, p_->dm(), p_->pastas().configuracao, nullptr);
     janela.show();
     dialogos_->responder(QMessageBox::Yes);
     QTest::keyClick(janela.dbAvaliadores, Qt::Key_Delete);

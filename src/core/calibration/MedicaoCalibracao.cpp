@@ -1,37 +1,9 @@
-#include "core/calibration/ModeloCalibracao.h"
+#include "core/calibration/MedicaoCalibracao.h"
 
 #include <tuple>
 
-#include "core/settings/ArquivoConfiguracao.h"
 #include "core/device/MonitorDePlataformas.h"
 #include "core/device/untProtocolo.h"
-
-double CargaCorrigida(double contagem, const ParametrosPlataforma& p) {
-  const double indice = p.IDC == 0 ? 1.0 : p.IDC;
-  return (contagem - p.SemPeso) / indice - p.Tara;
-}
-
-double ForcaNewtons(double contagem, const ParametrosPlataforma& p) {
-  return static_cast<double>(static_cast<long double>(CargaCorrigida(contagem, p)) * kGravidade);
-}
-
-double IndiceDeCalibracao(double semPeso, double comPeso, double carga) {
-  double diferenca = comPeso - semPeso;
-  if (diferenca == 0) diferenca = 1;
-  return diferenca / carga;
-}
-
-double TaraMedida(double media, const ParametrosPlataforma& p) {
-  ParametrosPlataforma semTara = p;
-  semTara.Tara = 0;
-  return CargaCorrigida(media, semTara);
-}
-
-double IndiceDigitado(const QString& texto) {
-  double indice = 0;
-  if (!TextoParaDecimal(texto, &indice)) indice = 0;
-  return indice == 0 ? 1 : indice;
-}
 
 std::optional<double> MedirContagemMedia(LinkSerial* link,
                                          const std::function<void(int)>& progresso) {
@@ -50,13 +22,13 @@ std::optional<double> MedirContagemMedia(LinkSerial* link,
 }
 
 FalhaPreparacao PrepararOperacao(MonitorDePlataformas& monitor, int plataforma, std::uint8_t modo) {
-  LinkSerial* link = monitor.link(plataforma).get();
+  LinkSerial* link = monitor.link(plataforma);
   const bool identificada =
       PrepararRapido(link) &&
       IdentificarDispositivo(link, 1000, !SistemaRecusaCodigosAntigos()) == plataforma;
   if (!identificada) return FalhaPreparacao::Identificacao;
   std::ignore = LimparPorta(link);
-  if (!ConfigurarPlataforma(monitor.link(1), monitor.link(2), plataforma, modo))
+  if (!monitor.configurar(plataforma, modo))
     return FalhaPreparacao::Configuracao;
   return FalhaPreparacao::Nenhuma;
 }
@@ -64,25 +36,25 @@ FalhaPreparacao PrepararOperacao(MonitorDePlataformas& monitor, int plataforma, 
 LeituraAoVivo LerPlataformaAoVivo(MonitorDePlataformas& monitor, int n) {
   LeituraAoVivo leitura;
   if (!monitor.identificada(n)) {
-    if (monitor.NumPortas > 0) {
-      FecharPorta(monitor.link(n));
+    if (monitor.numPortas() > 0) {
+      monitor.fecharLink(n);
       monitor.LocalizarPlataformas();
       if (monitor.identificada(n)) {
-        std::ignore = LimparPorta(monitor.link(n).get());
-        std::ignore = ConfigurarPlataforma(monitor.link(1), monitor.link(2), n, kModoCalibrar);
+        std::ignore = LimparPorta(monitor.link(n));
+        std::ignore = monitor.configurar(n, kModoCalibrar);
         leitura.reconectada = true;
       }
     }
     return leitura;
   }
-  LinkSerial* link = monitor.link(n).get();
+  LinkSerial* link = monitor.link(n);
   std::ignore = LimparPorta(link);
   TQuadro quadro{};
   if (!EnviarComando(link, cmdLerAmostra) || !ReceberQuadro(link, quadro, 0, 1000)) {
-    monitor.identificada(n) = false;
+    monitor.esquecer(n);
     return leitura;
   }
   leitura.contagem = ContagemDoQuadro(quadro);
-  if (!ContagemValidaAoVivo(*leitura.contagem)) monitor.identificada(n) = false;
+  if (!ContagemValidaAoVivo(*leitura.contagem)) monitor.esquecer(n);
   return leitura;
 }
