@@ -25,6 +25,7 @@ Cenario (tempo do cenario: a amostra n da transmissao esta em n/600 s)
                                 0,30 m no instante --inicio, salto de rebote
                         vazio   plataforma vazia
                         carga   carga de calibracao conhecida em cada plataforma
+                        gravacao  forcas gravadas de um salto real, lidas de --arquivo
   --carga KG            carga de cada plataforma no cenario carga (padrao 20)
   --massa KG            massa corporal (padrao 70)
   --divisao F           fracao do corpo sobre o dispositivo 1 (padrao 0.5; um dispositivo leva tudo)
@@ -34,10 +35,30 @@ Cenario (tempo do cenario: a amostra n da transmissao esta em n/600 s)
   --zero C              contagem com a plataforma vazia (padrao 100000)
   --contagens-por-kg K  contagens por kg (padrao 1000); contagens limitadas a 0..16777215
   --inicio S            segundos apos o inicio da transmissao em que o movimento comeca
-                        (padrao 3.0; antes: em pe parado, a janela da massa corporal)
+                        (padrao 3.0; antes: em pe parado, a janela da massa corporal; na
+                        gravacao, padrao 0: a gravacao comeca na amostra 0)
+  --arquivo CAMINHO     a gravacao do cenario gravacao, em newtons, num de dois formatos:
+                        cabecalho "frame_number,force", uma linha por amostra (numeros de
+                        quadro 0, 1, 2...) com a forca total de uma plataforma; ou cabecalho
+                        "FP1<TAB>FP2", uma coluna por plataforma. Fim de linha LF ou CRLF
+  --taxa-arquivo HZ     amostras por segundo do arquivo, obrigatoria no cenario gravacao
+                        (nenhum dos formatos diz a sua taxa)
   --taxa HZ             ritmo da transmissao em quadros por segundo (padrao 600, com prazos
                         absolutos no relogio monotono); 0 = tao rapido quanto a porta aceita.
                         Nao muda o tempo do cenario.
+
+Gravacao (--cenario gravacao)
+  A gravacao e reamostrada a 600 Hz por interpolacao linear no tempo: a amostra n da
+  transmissao le o arquivo no instante n/600 - inicio. Antes do inicio o dispositivo mede o
+  primeiro valor da gravacao; depois do fim, o ultimo valor da sua coluna (quem termina em pe
+  fica em pe; quem termina na decolagem deixa a plataforma vazia). Forca em kg = N / 9,81, com
+  zero, contagens por kg, ruido e limites como nos outros cenarios. Um arquivo de uma coluna
+  divide a forca pela --divisao (um dispositivo leva tudo); num de duas colunas FP1 vai para o
+  dispositivo 1 e FP2 para o 2 (um dispositivo so leva a soma), e --divisao nao vale. --massa
+  nao vale. A leitura de amostra fora da transmissao (funcao 4) mede o primeiro valor: a pessoa
+  em pe, para ser pesada antes do salto. Um arquivo que falta, vazio, com cabecalho desconhecido
+  ou com uma linha que nao sao numeros nas colunas certas da um erro na saida de erro e encerra
+  com status 1 antes de "pronto".
 
 Falhas
   --lixo                bytes de lixo (nunca 0x0A) antes de cada quadro enviado
@@ -92,7 +113,10 @@ Saida padrao (linhas, descarregada a cada linha)
                         inicio_s; nos saltos velocidade_decolagem_m_s, tempo_voo_s,
                         altura_salto_m (v^2/2g), instante_decolagem_s, instante_aterrissagem_s
                         (tempo do cenario), no dj instante_contato_s e velocidade_contato_m_s;
-                        na carga carga_kg. A velocidade de decolagem e a integral pela regra do
+                        na carga carga_kg; na gravacao (sem massa_kg nem verdade do salto,
+                        e divisao so com uma coluna) arquivo, colunas, taxa_arquivo_hz,
+                        amostras_arquivo, taxa_hz (600) e fim_s (tempo do cenario da ultima
+                        amostra do arquivo). A velocidade de decolagem e a integral pela regra do
                         trapezio, a 600 Hz, das forcas enviadas (sem ruido), partindo do repouso
                         (no dj, do contato com a velocidade da queda); g = 9,81
   pronto                portas publicadas; pode comecar

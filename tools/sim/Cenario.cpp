@@ -88,11 +88,35 @@ std::uint32_t Cenario::contagemDaCarga(double kg) const {
   return std::uint32_t(std::clamp(contagem, 0.0, double(kContagemMaxima)));
 }
 
+double Cenario::cargaDaGravacaoKg(int dispositivo, std::int64_t amostra) const {
+  const Gravacao& g = *p_.gravacao;
+  const double noArquivo = double(amostra - amostraInicio_) / kAmostrasPorSegundo;
+  double forca = 0.0;
+  if (g.colunas() == 2) {
+    // One column per platform; a single device stands for both.
+    if (p_.dispositivos == 1)
+      forca = g.forcaN(0, noArquivo) + g.forcaN(1, noArquivo);
+    else
+      forca = g.forcaN(std::size_t(dispositivo - 1), noArquivo);
+  } else {
+    const double parte = p_.dispositivos == 1 ? 1.0
+                         : dispositivo == 1   ? p_.divisao
+                                              : 1.0 - p_.divisao;
+    forca = g.forcaN(0, noArquivo) * parte;
+  }
+  return forca / kGravidade;
+}
+
 std::uint32_t Cenario::contagem(int dispositivo, std::int64_t amostra, double ruidoKg) const {
+  if (p_.tipo == TipoCenario::Gravacao)
+    return contagemDaCarga(cargaDaGravacaoKg(dispositivo, amostra) + ruidoKg);
   return contagemDaCarga(cargaKg(dispositivo, pesosCorporais(amostra)) + ruidoKg);
 }
 
+// A recording at rest is its first value: someone standing on the platform, ready to be weighed.
 std::uint32_t Cenario::contagemEmRepouso(int dispositivo, double ruidoKg) const {
+  if (p_.tipo == TipoCenario::Gravacao)
+    return contagemDaCarga(cargaDaGravacaoKg(dispositivo, amostraInicio_) + ruidoKg);
   return contagemDaCarga(cargaKg(dispositivo, pesosEmRepouso()) + ruidoKg);
 }
 

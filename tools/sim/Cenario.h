@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "Gravacao.h"
 #include "Salto.h"
 
-enum class TipoCenario { Quieto, Cmj, Sj, Dj, Vazio, Carga };
+enum class TipoCenario { Quieto, Cmj, Sj, Dj, Vazio, Carga, Gravacao };
 
 struct ParametrosCenario {
   TipoCenario tipo = TipoCenario::Quieto;
@@ -17,6 +19,7 @@ struct ParametrosCenario {
   double contagensPorKg = 1000.0;
   double inicioS = 3.0;
   double cargaKg = 20.0;
+  std::shared_ptr<const Gravacao> gravacao;  // set for the recording scenario
 };
 
 // What a program integrating the sent samples should find, scenario time in seconds.
@@ -53,6 +56,9 @@ class Cenario {
   double pesosCorporais(std::int64_t amostra) const;
   double pesosEmRepouso() const;
   double cargaKg(int dispositivo, double pesosCorporais) const;
+  // Load of a device from the recording, which starts at the movement's first sample; the
+  // stream's 600 Hz fall between the file's samples and take the straight line between them.
+  double cargaDaGravacaoKg(int dispositivo, std::int64_t amostra) const;
   // Total force ÷ mass − g, from the counts sent without noise: what the program integrates.
   double aceleracaoEnviada(std::int64_t amostra) const;
   void montarSalto(salto::Tipo tipo);

@@ -20,6 +20,7 @@ const QHash<QString, TipoCenario>& Cenarios() {
       {QStringLiteral("dj"), TipoCenario::Dj},
       {QStringLiteral("vazio"), TipoCenario::Vazio},
       {QStringLiteral("carga"), TipoCenario::Carga},
+      {QStringLiteral("gravacao"), TipoCenario::Gravacao},
   };
   return cenarios;
 }
@@ -82,11 +83,11 @@ class Numeros {
 LeituraDeOpcoes LerOpcoes(const QStringList& argumentos) {
   QCommandLineParser p;
   p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QStringList comValor{"dispositivos",     "nome",      "pasta",   "codigo1",
-                             "codigo2",          "cenario",   "carga",   "massa",
-                             "divisao",          "ruido",     "semente", "zero",
-                             "contagens-por-kg", "inicio",    "taxa",    "checksum-errado",
-                             "perder",           "sumir-apos"};
+  const QStringList comValor{"dispositivos",     "nome",       "pasta",   "codigo1",
+                             "codigo2",          "cenario",    "carga",   "massa",
+                             "divisao",          "ruido",      "semente", "zero",
+                             "contagens-por-kg", "inicio",     "taxa",    "checksum-errado",
+                             "perder",           "sumir-apos", "arquivo", "taxa-arquivo"};
   for (const QString& nome : comValor) p.addOption(QCommandLineOption(nome, QString(), "valor"));
   for (const char* nome :
        {"trocar", "lixo", "silencio", "acima-do-limite", "bruto", "eco", "help", "ajuda"})
@@ -121,6 +122,7 @@ LeituraDeOpcoes LerOpcoes(const QStringList& argumentos) {
   n.inteiro("checksum-errado", o.checksumErrado, 0, 1 << 30);
   n.inteiro("perder", o.perder, 0, 1 << 30);
   n.real("sumir-apos", o.sumirAposS, 0.0, 1e6);
+  n.real("taxa-arquivo", o.taxaArquivoHz, 1.0, 1e6);
   if (!n.erro().isEmpty()) {
     leitura.erro = n.erro();
     return leitura;
@@ -133,6 +135,19 @@ LeituraDeOpcoes LerOpcoes(const QStringList& argumentos) {
     }
     o.cenario.tipo = *tipo;
     o.nomeDoCenario = p.value("cenario");
+  }
+  if (o.cenario.tipo == TipoCenario::Gravacao) {
+    o.arquivo = p.value("arquivo");
+    if (o.arquivo.isEmpty() || !p.isSet("taxa-arquivo")) {
+      leitura.erro = QStringLiteral(
+          "o cenario gravacao pede --arquivo e --taxa-arquivo (amostras por segundo do arquivo)");
+      return leitura;
+    }
+    // The recording holds its own quiet standing: it plays from the first streamed sample.
+    if (!p.isSet("inicio")) o.cenario.inicioS = 0.0;
+  } else if (p.isSet("arquivo") || p.isSet("taxa-arquivo")) {
+    leitura.erro = QStringLiteral("--arquivo e --taxa-arquivo so valem com --cenario gravacao");
+    return leitura;
   }
   if (p.isSet("nome")) o.nome = p.value("nome");
   if (o.nome.isEmpty() || o.nome.contains('/')) {

@@ -15,7 +15,9 @@ struct Opcoes {
   QString pasta;  // the virtual-port folder, already resolved
   int codigos[2] = {111, 112};
   QString nomeDoCenario = QStringLiteral("quieto");
-  ParametrosCenario cenario;
+  ParametrosCenario cenario;  // the recording itself is read after the options
+  QString arquivo;            // recording scenario: the file and its samples per second
+  double taxaArquivoHz = 0.0;
   double ruidoKg = 0.05;
   std::uint64_t semente = 1;
   double taxaHz = 600.0;  // 0: as fast as the port takes them

@@ -57,17 +57,29 @@ void Simulador::anunciar() const {
   }
 
   const ParametrosCenario& p = cenario_.parametros();
+  const double inicioS =
+      double(std::llround(p.inicioS * salto::kAmostrasPorSegundo)) / salto::kAmostrasPorSegundo;
   QJsonObject verdade{
       {"cenario", opcoes_.nomeDoCenario},
       {"dispositivos", p.dispositivos},
-      {"massa_kg", p.massaKg},
       {"divisao", p.dispositivos == 1 ? 1.0 : p.divisao},
       {"zero", p.zero},
       {"contagens_por_kg", p.contagensPorKg},
-      {"inicio_s",
-       double(std::llround(p.inicioS * salto::kAmostrasPorSegundo)) / salto::kAmostrasPorSegundo},
+      {"inicio_s", inicioS},
   };
   if (p.tipo == TipoCenario::Carga) verdade.insert("carga_kg", p.cargaKg);
+  if (const auto& g = p.gravacao) {
+    // Nothing about the jump itself is known here: the file carries forces only.
+    verdade.insert("arquivo", g->arquivo());
+    verdade.insert("colunas", int(g->colunas()));
+    verdade.insert("taxa_arquivo_hz", g->taxaHz());
+    verdade.insert("amostras_arquivo", qint64(g->amostras()));
+    verdade.insert("taxa_hz", salto::kAmostrasPorSegundo);
+    verdade.insert("fim_s", inicioS + g->duracaoS());
+    if (g->colunas() == 2) verdade.remove("divisao");
+  } else {
+    verdade.insert("massa_kg", p.massaKg);
+  }
   if (const auto& s = cenario_.salto()) {
     verdade.insert("velocidade_decolagem_m_s", s->velocidadeDecolagem);
     verdade.insert("tempo_voo_s", s->tempoVoo);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "Gravacao.h"
 #include "Opcoes.h"
 #include "Saida.h"
 #include "Simulador.h"
@@ -19,6 +20,15 @@ int main(int argc, char** argv) {
     std::fputs(TextoDeAjuda().toLocal8Bit().constData(), stdout);
     return 0;
   }
-  Simulador simulador(*leitura.opcoes);
+  Opcoes opcoes = *leitura.opcoes;
+  if (opcoes.cenario.tipo == TipoCenario::Gravacao) {
+    const LeituraDeGravacao gravacao = LerGravacao(opcoes.arquivo, opcoes.taxaArquivoHz);
+    if (!gravacao.gravacao) {
+      EscreverErro(gravacao.erro.toStdString());
+      return 1;
+    }
+    opcoes.cenario.gravacao = gravacao.gravacao;
+  }
+  Simulador simulador(opcoes);
   return simulador.executar();
 }
