@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "GravacaoDeReferencia.h"
 #include "SimuladorEmTeste.h"
 #include "support/AmbienteDeTeste.h"
 
@@ -45,6 +46,26 @@ QList<QuadroLido> Transmitir(const QStringList& argumentos, int n) {
     quadros << *q;
   }
   return quadros;
+}
+
+// Starts streaming on a port and returns the counts of the first n sample frames; a frame that
+// is not a valid sample ends the list early.
+QList<int> ContagensTransmitidas(PortaEmTeste& porta, qsizetype n) {
+  QList<int> contagens;
+  if (!porta.escrever(kIniciarColeta)) return contagens;
+  const auto inicio = porta.lerQuadro();
+  if (!inicio || inicio->funcao != 3) return contagens;
+  while (contagens.size() < n) {
+    const auto q = porta.lerQuadro();
+    if (!q || !q->valido || q->funcao != 4) break;
+    contagens << q->contagem();
+  }
+  return contagens;
+}
+
+// The count of a device for a force in newtons, by the count model the options set.
+int ContagemEsperada(double forcaN, double zero, double contagensPorKg) {
+  return int(std::lround(zero + forcaN / kGravidade * contagensPorKg));
 }
 
 }  // namespace
@@ -241,6 +262,200 @@ class TstSim : public QObject {
     while (aterrissagem < amostras && forca[aterrissagem] < limiar) ++aterrissagem;
     QVERIFY2(std::abs((aterrissagem - amostraDecolagem) / 600.0 - voo) < 0.01,
              qPrintable(QString::number(aterrissagem - amostraDecolagem)));
+  }
+
+  // Zero 20000 and 2000 counts per kg, without noise: every streamed count follows the file.
+  void gravacao_data() {
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<int>("taxa");
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<int>("dispositivos");
+    QTest::addColumn<double>("divisao");  // of a one-column file
+    QTest::addColumn<double>("inicioS");
+    const QString csv = QStringLiteral("cmj-2000hz/");
+    const QString duplo = QStringLiteral("vj-1000hz/");
+    QTest::newRow("uma coluna, metade em cada")
+        << csv + "F01_CTRL3.csv" << 2000 << QStringList{} << 2 << 0.5 << 0.0;
+    QTest::newRow("uma coluna, divisao e inicio")
+        << csv + "F06_CTRL1.csv" << 2000 << QStringList{"--divisao", "0.3", "--inicio", "0.5"} << 2
+        << 0.3 << 0.5;
+    QTest::newRow("uma coluna, um dispositivo")
+        << csv + "M06_CTRL3.csv" << 2000 << QStringList{"--dispositivos", "1", "--divisao", "0.3"}
+        << 1 << 1.0 << 0.0;
+    QTest::newRow("duas plataformas")
+        << duplo + "Dual-CMJ-Fz.txt" << 1000 << QStringList{} << 2 << 0.0 << 0.0;
+    QTest::newRow("duas plataformas, a divisao nao vale")
+        << duplo + "Dual-DJ-Fz.txt" << 1000 << QStringList{"--divisao", "0.2", "--inicio", "1"} << 2
+        << 0.0 << 1.0;
+    QTest::newRow("duas plataformas, um dispositivo soma")
+        << duplo + "Dual-CMJ-Fz.txt" << 1000 << QStringList{"--dispositivos", "1"} << 1 << 0.0
+        << 0.0;
+  }
+  void gravacao() {
+    QFETCH(QString, arquivo);
+    QFETCH(int, taxa);
+    QFETCH(QStringList, argumentos);
+    QFETCH(int, dispositivos);
+    QFETCH(double, divisao);
+    QFETCH(double, inicioS);
+    const auto g = LerGravacaoDeReferencia(arquivo, taxa);
+    QVERIFY2(g, qPrintable("sem a gravacao " + CaminhoDaGravacao(arquivo)));
+    const double zero = 20000;
+    const double porKg = 2000;
+    SimuladorEmTeste sim;
+    QVERIFY(sim.iniciar(argumentos + QStringList{"--taxa", "0", "--cenario", "gravacao",
+                                                 "--arquivo", CaminhoDaGravacao(arquivo),
+                                                 "--taxa-arquivo", QString::number(taxa), "--ruido",
+                                                 "0", "--zero", QString::number(zero),
+                                                 "--contagens-por-kg", QString::number(porKg)}));
+    const QJsonObject verdade = sim.verdade();
+    QCOMPARE(verdade["cenario"].toString(), QStringLiteral("gravacao"));
+    QCOMPARE(verdade["amostras_arquivo"].toInteger(), g->amostras());
+    QCOMPARE(verdade["colunas"].toInteger(), g->colunas.size());
+    QCOMPARE(verdade["taxa_arquivo_hz"].toDouble(), double(taxa));
+    QVERIFY(!verdade.contains("velocidade_decolagem_m_s"));
+
+    // Force each device must carry: the file's one column shared, or its own platform's.
+    const qint64 inicio = std::lround(inicioS * 600);
+    const auto forca = [&](int dispositivo, qint64 amostra) {
+      if (g->colunas.size() == 2)
+        return dispositivos == 1 ? g->forcaN(0, amostra, inicio) + g->forcaN(1, amostra, inicio)
+                                 : g->forcaN(dispositivo - 1, amostra, inicio);
+      const double parte = dispositivos == 1 ? 1.0 : dispositivo == 1 ? divisao : 1.0 - divisao;
+      return g->forcaN(0, amostra, inicio) * parte;
+    };
+    // Past the end by half a second, where the last value holds.
+    const qint64 amostras = inicio + (g->amostras() - 1) * 600 / taxa + 300;
+    for (int d = 1; d <= dispositivos; ++d) {
+      PortaEmTeste porta(SimuladorEmTeste::link(d));
+      // At rest, the person stands on the platform as the recording starts.
+      QCOMPARE(LerAmostra(porta), ContagemEsperada(forca(d, 0), zero, porKg));
+      const QList<int> contagens = ContagensTransmitidas(porta, amostras);
+      QCOMPARE(contagens.size(), amostras);
+      for (qint64 n = 0; n < amostras; ++n) {
+        const int esperada = ContagemEsperada(forca(d, n), zero, porKg);
+        QVERIFY2(std::abs(contagens[n] - esperada) <= 1,
+                 qPrintable(QStringLiteral("dispositivo %1, amostra %2: %3, esperada %4")
+                                .arg(d)
+                                .arg(n)
+                                .arg(contagens[n])
+                                .arg(esperada)));
+      }
+    }
+  }
+
+  // Played at 600 Hz, the recordings still give the weight and take-off velocity published for
+  // them: the mean force of the first 0.25 s, and the trapezoid integral of the net force to the
+  // take-off frame (the number of rows).
+  void gravacaoResultadosPublicados_data() {
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<double>("peso");
+    QTest::addColumn<double>("velocidade");
+    QTest::addColumn<int>("quadroDecolagem");
+    const auto resultados = LerResultadosPublicados();
+    QVERIFY(!resultados.isEmpty());
+    for (const auto& r : resultados)
+      QTest::newRow(qPrintable(r["file_prefix"]))
+          << "cmj-2000hz/" + r["file_prefix"] + ".csv" << r["body_weight_N"].toDouble()
+          << r["takeoff_velocity"].toDouble() << r["frame_takeoff"].toInt();
+  }
+  void gravacaoResultadosPublicados() {
+    QFETCH(QString, arquivo);
+    QFETCH(double, peso);
+    QFETCH(double, velocidade);
+    QFETCH(int, quadroDecolagem);
+    SimuladorEmTeste sim;
+    QVERIFY(sim.iniciar({"--taxa", "0", "--cenario", "gravacao", "--arquivo",
+                         CaminhoDaGravacao(arquivo), "--taxa-arquivo", "2000", "--dispositivos",
+                         "1", "--ruido", "0"}));
+    const int decolagem = int(std::lround(quadroDecolagem * 600.0 / 2000.0));
+    PortaEmTeste porta(SimuladorEmTeste::link(1));
+    const QList<int> contagens = ContagensTransmitidas(porta, decolagem + 1);
+    QCOMPARE(contagens.size(), decolagem + 1);
+    QList<double> forca;
+    for (const int c : contagens) forca << (c - 100000) / 1000.0 * kGravidade;
+
+    double pesoMedido = 0;
+    for (int i = 0; i < 150; ++i) pesoMedido += forca[i];
+    pesoMedido /= 150;
+    QVERIFY2(std::abs(pesoMedido - peso) < 0.001 * peso,
+             qPrintable(QStringLiteral("%1 != %2").arg(pesoMedido).arg(peso)));
+    const double massa = pesoMedido / kGravidade;
+    double v = 0;
+    for (int i = 1; i <= decolagem; ++i)
+      v += (forca[i - 1] + forca[i]) / 2 / massa / 600 - kGravidade / 600;
+    QVERIFY2(std::abs(v - velocidade) < 0.01 * velocidade,
+             qPrintable(QStringLiteral("%1 != %2").arg(v).arg(velocidade)));
+  }
+
+  // With the default noise the counts scatter about the recording by 0.05 kg (50 counts).
+  void gravacaoComRuido() {
+    const QString arquivo = QStringLiteral("cmj-2000hz/F02_CTRL1.csv");
+    const auto g = LerGravacaoDeReferencia(arquivo, 2000);
+    QVERIFY(g);
+    SimuladorEmTeste sim;
+    QVERIFY(
+        sim.iniciar({"--taxa", "0", "--cenario", "gravacao", "--arquivo",
+                     CaminhoDaGravacao(arquivo), "--taxa-arquivo", "2000", "--dispositivos", "1"}));
+    PortaEmTeste porta(SimuladorEmTeste::link(1));
+    const QList<int> contagens = ContagensTransmitidas(porta, 1000);
+    QCOMPARE(contagens.size(), 1000);
+    double soma = 0;
+    double quadrados = 0;
+    for (qsizetype n = 0; n < contagens.size(); ++n) {
+      const double desvio = contagens[n] - (100000 + g->forcaN(0, n, 0) / kGravidade * 1000);
+      soma += desvio;
+      quadrados += desvio * desvio;
+    }
+    const double media = soma / 1000;
+    const double desvioPadrao = std::sqrt(quadrados / 1000 - media * media);
+    QVERIFY2(std::abs(media) < 5, qPrintable(QString::number(media)));
+    QVERIFY2(desvioPadrao > 45 && desvioPadrao < 55, qPrintable(QString::number(desvioPadrao)));
+  }
+
+  // A file the simulator cannot play stops it before "pronto", with the reason on its error
+  // output, and never hangs.
+  void gravacaoInvalida_data() {
+    QTest::addColumn<QByteArray>("conteudo");  // null: no file at all
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QString>("motivo");
+    const QStringList taxa{"--taxa-arquivo", "2000"};
+    QTest::newRow("arquivo que falta") << QByteArray() << taxa << "nao encontrado";
+    QTest::newRow("arquivo vazio") << QByteArray("") << taxa << "vazio";
+    QTest::newRow("cabecalho errado")
+        << QByteArray("time,force\n0,500\n1,501\n") << taxa << "cabecalho";
+    QTest::newRow("so o cabecalho") << QByteArray("FP1\tFP2\r\n\r\n") << taxa << "nenhuma amostra";
+    QTest::newRow("texto no lugar da forca")
+        << QByteArray("frame_number,force\n0,500.5\n1,n/a\n") << taxa << "linha 3";
+    QTest::newRow("plataforma faltando")
+        << QByteArray("FP1\tFP2\r\n300\t360\r\n301\r\n") << taxa << "linha 3";
+    QTest::newRow("quadro fora de ordem")
+        << QByteArray("frame_number,force\n0,500\n2,501\n") << taxa << "linha 3";
+    QTest::newRow("sem a taxa do arquivo")
+        << QByteArray("frame_number,force\n0,500\n") << QStringList{} << "--taxa-arquivo";
+  }
+  void gravacaoInvalida() {
+    QFETCH(QByteArray, conteudo);
+    QFETCH(QStringList, argumentos);
+    QFETCH(QString, motivo);
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QString arquivo = pasta.filePath("salto.csv");
+    if (!conteudo.isNull()) {
+      QFile f(arquivo);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      QCOMPARE(f.write(conteudo), conteudo.size());
+    }
+    QProcess sim;
+    sim.start(QStringLiteral(BRIVANA_SIM),
+              argumentos + QStringList{"--cenario", "gravacao", "--arquivo", arquivo});
+    QVERIFY(sim.waitForFinished(5000));
+    QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+    QVERIFY(sim.exitCode() != 0);
+    QVERIFY(!sim.readAllStandardOutput().contains("pronto"));
+    const QString erro = QString::fromUtf8(sim.readAllStandardError());
+    QVERIFY2(erro.contains(motivo), qPrintable(erro));
+    QVERIFY(!QFileInfo(SimuladorEmTeste::link(1)).isSymLink());
   }
 
   void falhas_data() {
