@@ -18,14 +18,20 @@ InstanciaUnica::InstanciaUnica(const QString& pastaConfiguracao)
   });
 }
 
-bool InstanciaUnica::adquirir() {
+InstanciaUnica::Resultado InstanciaUnica::adquirir() {
   if (trava_.tryLock(0)) {
     QLocalServer::removeServer(nomeServidor_);  // left behind by a copy that crashed
     servidor_.listen(nomeServidor_);
-    return true;
+    return Resultado::Unica;
   }
+  // Only a lock that another copy holds means another copy; a lock that cannot be made or read
+  // (a folder that cannot be written, a folder in the lock file's place) does not.
+  qint64 pid = 0;
+  QString maquina, programa;
+  if (trava_.error() != QLockFile::LockFailedError || !trava_.getLockInfo(&pid, &maquina, &programa))
+    return Resultado::PastaInacessivel;
   QLocalSocket socket;
   socket.connectToServer(nomeServidor_);
   if (socket.waitForConnected(1000)) socket.disconnectFromServer();
-  return false;
+  return Resultado::OutraEmExecucao;
 }

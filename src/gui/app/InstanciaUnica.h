@@ -12,8 +12,10 @@ class InstanciaUnica : public QObject {
  public:
   explicit InstanciaUnica(const QString& pastaConfiguracao);
 
-  // True when this copy is the only one; otherwise the running copy has been asked to show itself.
-  [[nodiscard]] bool adquirir();
+  enum class Resultado { Unica, OutraEmExecucao, PastaInacessivel };
+  // Unica when this copy is the only one; OutraEmExecucao when another holds the lock (it has been
+  // asked to show itself); PastaInacessivel when the lock file cannot be made at all.
+  [[nodiscard]] Resultado adquirir();
 
  signals:
   void ativacaoPedida();

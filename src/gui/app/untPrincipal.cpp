@@ -103,6 +103,9 @@ TfrmPrincipal::~TfrmPrincipal() {
   // Shut-down order: platform 1's link, platform 2's, the database, the pictures, the progress
   // window.
   monitor_.reset();
+  if (dm_->bancoDisponivel() && dm_->FecharBanco().falhaNaDesconexao)
+    Mensagem(nullptr, QStringLiteral("Erro ao desativar sessão do banco de dados!"),
+             QMessageBox::Critical);
   dm_.reset();
   imagens_.reset();
   delete frmProgBar_;

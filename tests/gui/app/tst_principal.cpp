@@ -18,6 +18,7 @@
 #include "gui/app/Traducoes.h"
 #include "gui/app/untImagens.h"
 #include "gui/app/ExecutarJanela.h"
+#include "gui/app/ExecutarPrograma.h"
 #include "gui/app/untPrincipal.h"
 #include "gui/app/untProgBar.h"
 #include "core/settings/untTiposFuncoes.h"
@@ -448,11 +449,38 @@ class TstPrincipal : public QObject {
   void instanciaUnica() {
     QDir().mkpath(AmbienteDeTeste::pastaConfiguracao());
     InstanciaUnica primeira(AmbienteDeTeste::pastaConfiguracao());
-    QVERIFY(primeira.adquirir());
+    QCOMPARE(primeira.adquirir(), InstanciaUnica::Resultado::Unica);
     QSignalSpy pedidos(&primeira, &InstanciaUnica::ativacaoPedida);
     InstanciaUnica segunda(AmbienteDeTeste::pastaConfiguracao());
-    QVERIFY(!segunda.adquirir());
+    QCOMPARE(segunda.adquirir(), InstanciaUnica::Resultado::OutraEmExecucao);
     QVERIFY(pedidos.count() == 1 || pedidos.wait(2000));
+  }
+
+  // A settings folder that cannot be made or written ends the start-up with a message naming it
+  // and a failure status, never silently.
+  void pastaDeConfiguracaoInacessivel_data() {
+    QTest::addColumn<QString>("caso");
+    QTest::newRow("pai e um arquivo") << "pai";
+    QTest::newRow("trava impossivel") << "trava";
+  }
+  void pastaDeConfiguracaoInacessivel() {
+    QFETCH(QString, caso);
+    const QString raiz = AmbienteDeTeste::casa() + "/inacessivel";
+    if (caso == "pai") {
+      QFile arquivo(raiz);
+      QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    } else {
+      // The lock file's name is taken by a folder: no copy of the program can lock it.
+      QVERIFY(QDir().mkpath(raiz + "/Marvoda/Brivana1/brivana.lock"));
+    }
+    qputenv("XDG_CONFIG_HOME", raiz.toUtf8());
+    const int status = ExecutarPrograma();
+    QCOMPARE(status, 1);
+    const auto m = dialogos_->mensagens();
+    QCOMPARE(m.size(), 1);
+    QCOMPARE(m[0].icone, QMessageBox::Critical);
+    QCOMPARE(m[0].titulo, QString("Brivana"));
+    QVERIFY2(m[0].texto.contains(raiz + "/Marvoda/Brivana1/"), qPrintable(m[0].texto));
   }
 };
 

@@ -71,20 +71,30 @@ class TstInicio : public QObject {
              QString("Não é possível Iniciar! Verifique a comunicação com as Plataformas."));
   }
 
+  // The cancel button and its key, ESC, both ask first.
   void cancelar_data() {
+    QTest::addColumn<bool>("comEsc");
     QTest::addColumn<int>("resposta");
     QTest::addColumn<int>("resultado");
-    QTest::newRow("nao") << int(QMessageBox::No) << -1;
-    QTest::newRow("sim") << int(QMessageBox::Yes) << int(QDialog::Rejected);
+    QTest::newRow("botao, nao") << false << int(QMessageBox::No) << -1;
+    QTest::newRow("botao, sim") << false << int(QMessageBox::Yes) << int(QDialog::Rejected);
+    QTest::newRow("esc, nao") << true << int(QMessageBox::No) << -1;
+    QTest::newRow("esc, sim") << true << int(QMessageBox::Yes) << int(QDialog::Rejected);
   }
   void cancelar() {
+    QFETCH(bool, comEsc);
     QFETCH(int, resposta);
     QFETCH(int, resultado);
     PrincipalDeTeste p;
     TfrmInicio j(p, p.monitor(), nullptr);
+    j.show();
+    QVERIFY(QTest::qWaitForWindowActive(&j));
     j.setResult(-1);
     dialogos_->responder(resposta);
-    j.btCancelar->click();
+    if (comEsc)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else
+      j.btCancelar->click();
     const auto m = dialogos_->mensagens();
     QCOMPARE(m.size(), 1);
     QCOMPARE(m[0].texto, QString("Interromper Amostragem?"));
@@ -93,6 +103,18 @@ class TstInicio : public QObject {
     QCOMPARE(m[0].botoes, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(j.result(), resultado);
     QCOMPARE(j.tmLeitura->isActive(), resultado == -1);
+  }
+
+  // The close box abandons the trial without the question.
+  void caixaDeFecharNaoPergunta() {
+    PrincipalDeTeste p;
+    TfrmInicio j(p, p.monitor(), nullptr);
+    j.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&j));
+    j.close();
+    QVERIFY(dialogos_->mensagens().isEmpty());
+    QCOMPARE(j.result(), int(QDialog::Rejected));
+    QVERIFY(!j.tmLeitura->isActive());
   }
 
   void zerarDeixaALeituraPertoDeZero() {

@@ -390,6 +390,52 @@ class TstCadAvaliados : public QObject {
     QCOMPARE(cad->DBGrid->model()->index(9999, 1).data().toString(), QString("AVALIADO 10000"));
     QCOMPARE(cad->DBGrid->model()->headerData(7, Qt::Horizontal).toString(), QString("Posição"));
   }
+
+  // Confirming the alteration writes every box back: a text longer than the boxes once allowed
+  // must come back whole, as the column holds up to 255 characters.
+  void alterarNaoCortaTextosLongos() {
+    const QString nome = QString("N").repeated(60);
+    const QString apelido = QString("A").repeated(20);
+    const QString modalidade = QString("M").repeated(120);
+    QVERIFY(Acrescentar(avaliados(), {{"Avaliado", 1},
+                                      {"Nome", nome},
+                                      {"Apelido", apelido},
+                                      {"Nascimento", QDateTime(QDate(1990, 3, 15), QTime(0, 0))},
+                                      {"Sexo", "M"},
+                                      {"Altura", 1.8},
+                                      {"Modalidade", modalidade},
+                                      {"Posicao", QString("P").repeated(255)}}));
+    auto cad = Abrir();
+    NaJanela<TfrmNovoAvaliado>([](TfrmNovoAvaliado& d) { d.btInserir->click(); });
+    cad->btAlterar->click();
+    QVERIFY(dialogos_->mensagens().isEmpty());
+    QCOMPARE(ApoioBanco::Consultar(banco(), "select Nome from AVALIADOS").toString(), nome);
+    QCOMPARE(ApoioBanco::Consultar(banco(), "select Apelido from AVALIADOS").toString(), apelido);
+    QCOMPARE(ApoioBanco::Consultar(banco(), "select Modalidade from AVALIADOS").toString(),
+             modalidade);
+    QCOMPARE(ApoioBanco::Consultar(banco(), "select length(Posicao) from AVALIADOS").toInt(), 255);
+  }
+
+  // The height box drops letters but lets a person move and delete in it.
+  void caixaDeAlturaEditavel() {
+    auto cad = Abrir();
+    QString altura;
+    NaJanela<TfrmNovoAvaliado>([&](TfrmNovoAvaliado& d) {
+      d.cpAltura->setFocus();
+      QTest::keyClicks(d.cpAltura, "1x,7a5");
+      QTest::keyClick(d.cpAltura, Qt::Key_Home);
+      QTest::keyClick(d.cpAltura, Qt::Key_Delete);
+      QTest::keyClick(d.cpAltura, Qt::Key_Right);
+      QTest::keyClick(d.cpAltura, Qt::Key_Right);
+      QTest::keyClick(d.cpAltura, Qt::Key_Backspace);
+      QTest::keyClick(d.cpAltura, Qt::Key_End);
+      QTest::keyClicks(d.cpAltura, "0");
+      altura = d.cpAltura->text();
+      d.btCancelar->click();
+    });
+    cad->btInserir->click();
+    QCOMPARE(altura, QString(",50"));
+  }
 };
 
 BRIVANA_GUI_TEST_MAIN(TstCadAvaliados)

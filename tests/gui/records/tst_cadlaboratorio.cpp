@@ -1,5 +1,6 @@
 // The laboratory window: the laboratory row saved or discarded as the window closes, the logo
 // file, the default evaluator, and evaluators committed as they are inserted or deleted.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -350,6 +351,20 @@ class TstCadLaboratorio : public QObject {
     QCOMPARE(janela.cpAvaliadorPadrao->count(), comAmostragem ? 2 : 1);
     TfrmDM reaberto(banco());
     QCOMPARE(reaberto.qAvaliadores().recordCount(), comAmostragem ? 1 : 0);
+  }
+
+  // Typing into the default-evaluator list opens it on the name the key starts.
+  void listaDoAvaliadorPadraoAbreAoDigitar() {
+    AcrescentarAvaliadores({"ANA", "BRUNO", "CARLA"});
+    TfrmCadLaboratorio janela(*p_, p_->dm(), p_->pastas().configuracao, nullptr);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    janela.cpAvaliadorPadrao->setFocus();
+    QTest::keyClick(janela.cpAvaliadorPadrao, Qt::Key_B);
+    QVERIFY(janela.cpAvaliadorPadrao->view()->isVisible());
+    QTRY_COMPARE(janela.cpAvaliadorPadrao->view()->currentIndex().data().toString(),
+                 QString("BRUNO"));
+    janela.cpAvaliadorPadrao->hidePopup();
   }
 };
 
