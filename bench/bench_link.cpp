@@ -4,13 +4,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QSerialPort>
 
 #include <ctime>
 #include <memory>
 
 #include "AmbienteDeMedicao.h"
+#include "ProcessoSimulador.h"
 #include "core/device/TransporteMemoria.h"
 #include "core/device/untProtocolo.h"
 
@@ -28,27 +28,15 @@ double TempoDeCpuDaThread() {
 class SimuladorEmFluxo {
  public:
   SimuladorEmFluxo(int dispositivos, const QString& taxa, bool abrirLinks = true) {
-    processo_.start(BRIVANA_SIM, {"--dispositivos", QString::number(dispositivos), "--taxa", taxa,
-                                  "--cenario", "quieto"});
-    QString saida;
-    QElapsedTimer relogio;
-    relogio.start();
-    while (!saida.contains("pronto\n") && relogio.elapsed() < 10000 &&
-           processo_.state() != QProcess::NotRunning) {
-      processo_.waitForReadyRead(100);
-      saida += QString::fromUtf8(processo_.readAllStandardOutput());
+    if (!processo_.iniciar({"--dispositivos", QString::number(dispositivos), "--taxa", taxa,
+                            "--cenario", "quieto"})) {
+      erro_ = "brivana-sim did not start: " + processo_.saida();
+      return;
     }
     QStringList portas;
-    for (const QString& linha : saida.split('\n')) {
-      const QStringList partes = linha.split(' ', Qt::SkipEmptyParts);
-      if (partes.size() >= 4 && partes[0] == "porta") {
-        portas << partes[2];
-        caminhos_ << partes[3];
-      }
-    }
-    if (portas.size() != dispositivos) {
-      erro_ = "brivana-sim did not start: " + saida;
-      return;
+    for (int k = 1; k <= dispositivos; ++k) {
+      portas << processo_.porta(k);
+      caminhos_ << processo_.caminho(k);
     }
     if (!abrirLinks) {
       return;
@@ -76,18 +64,16 @@ class SimuladorEmFluxo {
     for (SlotLink& link : links_) {
       FecharPorta(link);
     }
-    processo_.terminate();
-    processo_.waitForFinished(5000);
   }
   const QString& erro() const { return erro_; }
   LinkSerial* link(int i) { return links_[std::size_t(i)].get(); }
   // Pseudo-terminal path of device i.
   QString caminho(int i) const { return caminhos_.value(i); }
-  // The processes' output stays unread while measuring; drain it so the simulator never blocks.
-  void descartarSaida() { processo_.readAllStandardOutput(); }
+  // The processes' output stays unread while measuring; read it so the simulator never blocks.
+  void descartarSaida() { processo_.linhas(); }
 
  private:
-  QProcess processo_;
+  ProcessoSimulador processo_;
   std::vector<SlotLink> links_;
   QStringList caminhos_;
   QString erro_;

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "GravacaoDeReferencia.h"
-#include "SimuladorEmTeste.h"
+#include "PortaEmTeste.h"
+#include "ProcessoSimulador.h"
 #include "support/AmbienteDeTeste.h"
 
 namespace {
@@ -33,10 +34,10 @@ int LerAmostra(PortaEmTeste& porta) {
 
 // Starts streaming on port 1 of a fresh simulator and returns the first n sample frames.
 QList<QuadroLido> Transmitir(const QStringList& argumentos, int n) {
-  SimuladorEmTeste sim;
+  ProcessoSimulador sim;
   QList<QuadroLido> quadros;
   if (!sim.iniciar(argumentos)) return quadros;
-  PortaEmTeste porta(SimuladorEmTeste::link(1));
+  PortaEmTeste porta(ProcessoSimulador::link(1));
   if (!porta.escrever(kIniciarColeta)) return quadros;
   const auto inicio = porta.lerQuadro();
   if (!inicio || inicio->funcao != 3) return quadros;
@@ -92,11 +93,11 @@ class TstSim : public QObject {
     QFETCH(QStringList, argumentos);
     QFETCH(int, codigoPorta1);
     QFETCH(int, codigoPorta2);
-    SimuladorEmTeste sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar(argumentos));
     const int codigos[] = {codigoPorta1, codigoPorta2};
     for (int porta = 1; porta <= 2; ++porta) {
-      const QString link = SimuladorEmTeste::link(porta);
+      const QString link = ProcessoSimulador::link(porta);
       const int esperado = codigos[porta - 1];
       if (esperado < 0) {
         QVERIFY(!QFileInfo(link).isSymLink());
@@ -116,8 +117,8 @@ class TstSim : public QObject {
       }
     }
     QVERIFY(sim.encerrar());
-    QVERIFY(!QFileInfo(SimuladorEmTeste::link(1)).isSymLink());
-    QVERIFY(!QFileInfo(SimuladorEmTeste::link(2)).isSymLink());
+    QVERIFY(!QFileInfo(ProcessoSimulador::link(1)).isSymLink());
+    QVERIFY(!QFileInfo(ProcessoSimulador::link(2)).isSymLink());
   }
 
   void respostas_data() {
@@ -139,9 +140,9 @@ class TstSim : public QObject {
   void respostas() {
     QFETCH(QByteArray, enviado);
     QFETCH(QByteArray, resposta);
-    SimuladorEmTeste sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--eco", "--ruido", "0"}));
-    PortaEmTeste porta(SimuladorEmTeste::link(1));
+    PortaEmTeste porta(ProcessoSimulador::link(1));
     QVERIFY(porta.escrever(enviado));
     QCOMPARE(porta.lerBytes(resposta.size() + 1, 300), resposta);
     QTRY_COMPARE(sim.recebidos(1), enviado);
@@ -159,9 +160,9 @@ class TstSim : public QObject {
   void transmissao() {
     QFETCH(QByteArray, parada);
     QFETCH(int, respostaDaParada);
-    SimuladorEmTeste sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--ruido", "0"}));
-    PortaEmTeste porta(SimuladorEmTeste::link(1));
+    PortaEmTeste porta(ProcessoSimulador::link(1));
     QElapsedTimer relogio;
     relogio.start();
     QVERIFY(porta.escrever(kIniciarColeta));
@@ -204,7 +205,7 @@ class TstSim : public QObject {
   }
   void salto() {
     QFETCH(QString, cenario);
-    SimuladorEmTeste sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--cenario", cenario, "--taxa", "0"}));
     const QJsonObject verdade = sim.verdade();
     const double zero = verdade["zero"].toDouble();
@@ -221,7 +222,7 @@ class TstSim : public QObject {
     // Force of both platforms per sample, sample 0 being the first frame after the start.
     QList<double> forca(amostras + 1, 0.0);
     for (int porta = 1; porta <= 2; ++porta) {
-      PortaEmTeste p(SimuladorEmTeste::link(porta));
+      PortaEmTeste p(ProcessoSimulador::link(porta));
       QVERIFY(p.escrever(kIniciarColeta));
       QCOMPARE(p.lerQuadro()->funcao, 3);
       for (int i = 0; i <= amostras; ++i) {
@@ -302,7 +303,7 @@ class TstSim : public QObject {
     QVERIFY2(g, qPrintable("sem a gravacao " + CaminhoDaGravacao(arquivo)));
     const double zero = 20000;
     const double porKg = 2000;
-    SimuladorEmTeste sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar(argumentos + QStringList{"--taxa", "0", "--cenario", "gravacao",
                                                  "--arquivo", CaminhoDaGravacao(arquivo),
                                                  "--taxa-arquivo", QString::number(taxa), "--ruido",
@@ -327,7 +328,7 @@ class TstSim : public QObject {
     // Past the end by half a second, where the last value holds.
     const qint64 amostras = inicio + (g->amostras() - 1) * 600 / taxa + 300;
     for (int d = 1; d <= dispositivos; ++d) {
-      PortaEmTeste porta(SimuladorEmTeste::link(d));
+      PortaEmTeste porta(ProcessoSimulador::link(d));
       // At rest, the person stands on the platform as the recording starts.
       QCOMPARE(LerAmostra(porta), ContagemEsperada(forca(d, 0), zero, porKg));
       const QList<int> contagens = ContagensTransmitidas(porta, amostras);
@@ -364,12 +365,12 @@ class TstSim : public QObject {
     QFETCH(double, peso);
     QFETCH(double, velocidade);
     QFETCH(int, quadroDecolagem);
-    SimuladorEmTeste sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--taxa", "0", "--cenario", "gravacao", "--arquivo",
                          CaminhoDaGravacao(arquivo), "--taxa-arquivo", "2000", "--dispositivos",
                          "1", "--ruido", "0"}));
     const int decolagem = int(std::lround(quadroDecolagem * 600.0 / 2000.0));
-    PortaEmTeste porta(SimuladorEmTeste::link(1));
+    PortaEmTeste porta(ProcessoSimulador::link(1));
     const QList<int> contagens = ContagensTransmitidas(porta, decolagem + 1);
     QCOMPARE(contagens.size(), decolagem + 1);
     QList<double> forca;
@@ -393,11 +394,11 @@ class TstSim : public QObject {
     const QString arquivo = QStringLiteral("cmj-2000hz/F02_CTRL1.csv");
     const auto g = LerGravacaoDeReferencia(arquivo, 2000);
     QVERIFY(g);
-    SimuladorEmTeste sim;
+    ProcessoSimulador sim;
     QVERIFY(
         sim.iniciar({"--taxa", "0", "--cenario", "gravacao", "--arquivo",
                      CaminhoDaGravacao(arquivo), "--taxa-arquivo", "2000", "--dispositivos", "1"}));
-    PortaEmTeste porta(SimuladorEmTeste::link(1));
+    PortaEmTeste porta(ProcessoSimulador::link(1));
     const QList<int> contagens = ContagensTransmitidas(porta, 1000);
     QCOMPARE(contagens.size(), 1000);
     double soma = 0;
@@ -455,7 +456,7 @@ class TstSim : public QObject {
     QVERIFY(!sim.readAllStandardOutput().contains("pronto"));
     const QString erro = QString::fromUtf8(sim.readAllStandardError());
     QVERIFY2(erro.contains(motivo), qPrintable(erro));
-    QVERIFY(!QFileInfo(SimuladorEmTeste::link(1)).isSymLink());
+    QVERIFY(!QFileInfo(ProcessoSimulador::link(1)).isSymLink());
   }
 
   void falhas_data() {
@@ -520,10 +521,10 @@ class TstSim : public QObject {
     QFETCH(QStringList, comandos);
     QFETCH(QList<int>, porta1);
     QFETCH(QList<int>, porta2);
-    SimuladorEmTeste sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar(argumentos + QStringList{"--ruido", "0"}));
-    PortaEmTeste p1(SimuladorEmTeste::link(1));
-    PortaEmTeste p2(SimuladorEmTeste::link(2));
+    PortaEmTeste p1(ProcessoSimulador::link(1));
+    PortaEmTeste p2(ProcessoSimulador::link(2));
     for (qsizetype passo = 0; passo <= comandos.size(); ++passo) {
       if (passo > 0) QCOMPARE(sim.comandar(comandos[passo - 1]), QStringLiteral("ok"));
       QCOMPARE(LerAmostra(p1), porta1[passo]);
@@ -536,9 +537,9 @@ class TstSim : public QObject {
   }
 
   void cargaDuranteATransmissao() {
-    SimuladorEmTeste sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--cenario", "vazio", "--ruido", "0"}));
-    PortaEmTeste porta(SimuladorEmTeste::link(1));
+    PortaEmTeste porta(ProcessoSimulador::link(1));
     QVERIFY(porta.escrever(kIniciarColeta));
     QCOMPARE(porta.lerQuadro()->funcao, 3);
     QCOMPARE(porta.lerQuadro()->contagem(), 100000);
@@ -573,9 +574,9 @@ class TstSim : public QObject {
   void comandoInvalido() {
     QFETCH(QStringList, argumentos);
     QFETCH(QString, linha);
-    SimuladorEmTeste sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar(argumentos));
-    PortaEmTeste porta(SimuladorEmTeste::link(1));
+    PortaEmTeste porta(ProcessoSimulador::link(1));
     QCOMPARE(sim.comandar(linha), QStringLiteral("erro"));
     QCOMPARE(LerAmostra(porta), 100000);
     // It carries on, and the end of its input neither stops it nor undoes a load.
@@ -587,34 +588,34 @@ class TstSim : public QObject {
   }
 
   void silencio() {
-    SimuladorEmTeste sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--silencio", "--eco"}));
-    PortaEmTeste porta(SimuladorEmTeste::link(1));
+    PortaEmTeste porta(ProcessoSimulador::link(1));
     QVERIFY(porta.escrever(kIdentificar + kIniciarColeta));
     QVERIFY(!porta.lerQuadro(500));
     QTRY_COMPARE(sim.recebidos(1), kIdentificar + kIniciarColeta);
   }
 
   void sumirApos() {
-    SimuladorEmTeste sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--sumir-apos", "0.3"}));
-    PortaEmTeste porta1(SimuladorEmTeste::link(1));
-    PortaEmTeste porta2(SimuladorEmTeste::link(2));
+    PortaEmTeste porta1(ProcessoSimulador::link(1));
+    PortaEmTeste porta2(ProcessoSimulador::link(2));
     QVERIFY(porta1.escrever(kIniciarColeta));
     QCOMPARE(porta1.lerQuadro()->funcao, 3);
     QVERIFY(!sim.esperarLinha("sumiu 1").isEmpty());
     QVERIFY(porta1.esperarDesligamento(5000));
-    QVERIFY(!QFileInfo(SimuladorEmTeste::link(1)).isSymLink());
+    QVERIFY(!QFileInfo(ProcessoSimulador::link(1)).isSymLink());
     // The other device never streamed, so it stays.
     QCOMPARE(Identificar(porta2), 112);
     QVERIFY(sim.encerrar());
   }
 
   void bruto() {
-    SimuladorEmTeste sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--bruto", "--trocar"}));
-    PortaEmTeste porta1(SimuladorEmTeste::link(1));
-    PortaEmTeste porta2(SimuladorEmTeste::link(2));
+    PortaEmTeste porta1(ProcessoSimulador::link(1));
+    PortaEmTeste porta2(ProcessoSimulador::link(2));
     // Device 1 sits on port 2 behind swapped cables.
     QVERIFY(sim.escreverEntrada("0A C0 D0 01 01 6F 70 0F\n2: 01 02 03\n1:0a0b\n"));
     QCOMPARE(porta2.lerBytes(10), QByteArray::fromHex("0AC0D001016F700F0A0B"));

@@ -4,7 +4,7 @@
 #include "core/settings/ArquivoConfiguracao.h"
 #include "core/device/MonitorDePlataformas.h"
 #include "support/AmbienteDeTeste.h"
-#include "support/Simulador.h"
+#include "ProcessoSimulador.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ class TstMonitor : public QObject {
   }
 
   void plataformasEncontradasFicamVerdes() {
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "2"}));
     ParametrosPlataformas p = Plataformas(true, true);
     MonitorDePlataformas m(p, ArquivoConf());
@@ -62,7 +62,7 @@ class TstMonitor : public QObject {
   }
 
   void plataformaInativaFicaPreta() {
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "2"}));
     ParametrosPlataformas p = Plataformas(true, false);
     MonitorDePlataformas m(p, ArquivoConf());
@@ -73,7 +73,7 @@ class TstMonitor : public QObject {
   }
 
   void portaUnicaDaPlataforma2() {
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--codigo1", "112"}));
     ParametrosPlataformas p = Plataformas(true, true);
     MonitorDePlataformas m(p, ArquivoConf());
@@ -89,9 +89,9 @@ class TstMonitor : public QObject {
   }
 
   void dispositivoDesligado() {
-    Simulador outro;  // a port that stays, with a device nobody knows
+    ProcessoSimulador outro;  // a port that stays, with a device nobody knows
     QVERIFY(outro.iniciar({"--dispositivos", "1", "--nome", "ttyOUTRO", "--codigo1", "99"}));
-    auto sim = std::make_unique<Simulador>();
+    auto sim = std::make_unique<ProcessoSimulador>();
     QVERIFY(sim->iniciar({"--dispositivos", "1"}));
     ParametrosPlataformas p = Plataformas(true, false);
     MonitorDePlataformas m(p, ArquivoConf());
@@ -105,7 +105,7 @@ class TstMonitor : public QObject {
   }
 
   void codigoAntigoVinculadoMasVermelho() {
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--codigo1", "201"}));
     ParametrosPlataformas p = Plataformas(true, false);
     MonitorDePlataformas m(p, ArquivoConf());

@@ -6,20 +6,13 @@
 
 #include "core/device/untProtocolo.h"
 #include "support/AmbienteDeTeste.h"
-#include "support/Simulador.h"
+#include "ProcessoSimulador.h"
 
 namespace {
 
 // Every byte the simulator says it received on port k, as one hex text.
-QString Recebidos(Simulador& sim, int k) {
-  const QString prefixo = QStringLiteral("rx %1: ").arg(k);
-  QStringList partes;
-  for (const QString& linha : sim.saida().split('\n')) {
-    if (linha.startsWith(prefixo)) {
-      partes << linha.mid(prefixo.size());
-    }
-  }
-  return partes.join(' ');
+QString Recebidos(ProcessoSimulador& sim, int k) {
+  return QString::fromLatin1(sim.recebidos(k).toHex(' ').toUpper());
 }
 
 }  // namespace
@@ -48,7 +41,7 @@ class TstSimulador : public QObject {
     QFETCH(bool, aceitarAntigos);
     QFETCH(int, dispositivo1);
     QFETCH(int, dispositivo2);
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "2", "--codigo1", QString::number(codigo1), "--codigo2",
                          QString::number(codigo2), "--eco"}));
     const QStringList portas = PortasOrdenadas(ListarPortasSeriais());
@@ -71,7 +64,7 @@ class TstSimulador : public QObject {
   // The acquisition's road: configure both, start both, read 600 frames from each in turn, end
   // the stream with DTR low and a purge.
   void coletarSeiscentosQuadros() {
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "2", "--cenario", "cmj", "--taxa", "600", "--eco"}));
     SlotLink p1;
     SlotLink p2;
@@ -115,7 +108,7 @@ class TstSimulador : public QObject {
   // The device goes mid-stream: the frames before still count, then the receive fails at once
   // with a resource error, and closing the link stays quick.
   void dispositivoSomeNoMeioDoFluxo() {
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--sumir-apos", "0.5"}));
     SlotLink link;
     QVERIFY(AbrirPorta(link, sim.porta(1)));

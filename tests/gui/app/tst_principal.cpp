@@ -23,7 +23,7 @@
 #include "gui/app/untProgBar.h"
 #include "core/settings/untTiposFuncoes.h"
 #include "support/DialogosRoteirizados.h"
-#include "support/Simulador.h"
+#include "ProcessoSimulador.h"
 #include "support/TesteDeJanela.h"
 
 namespace {
@@ -431,7 +431,7 @@ class TstPrincipal : public QObject {
   }
 
   void monitorMostraLampadasEPortas() {
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1"}));
     TfrmPrincipal p;  // platform 1 active, platform 2 inactive: the defaults
     p.show();

@@ -11,7 +11,7 @@
 #include "gui/calibration/untCalibracao.h"
 #include "support/DialogosRoteirizados.h"
 #include "support/PrincipalDeTeste.h"
-#include "support/Simulador.h"
+#include "ProcessoSimulador.h"
 #include "support/TesteDeJanela.h"
 
 namespace {
@@ -122,7 +122,7 @@ class TstCalibracao : public QObject {
   }
 
   void calibrarComCarga() {
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--cenario", "vazio", "--ruido", "0", "--zero",
                          "100", "--contagens-por-kg", "10"}));
     PrincipalDeTeste p;
@@ -156,7 +156,7 @@ class TstCalibracao : public QObject {
 
   void cancelarSegundaPerguntaNaoMudaNada() {
     QVERIFY(AmbienteDeTeste::configurar({{"SemPesoP1", "7,000"}}));
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--cenario", "vazio", "--ruido", "0"}));
     PrincipalDeTeste p;
     TfrmCalibracao j(p, p.monitor(), nullptr);
@@ -175,7 +175,7 @@ class TstCalibracao : public QObject {
   }
 
   void cargaZeroRecusada() {
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--eco"}));
     PrincipalDeTeste p;
     TfrmCalibracao j(p, p.monitor(), nullptr);
@@ -193,7 +193,7 @@ class TstCalibracao : public QObject {
 
   void leituraQueFalhaNaMedicao() {
     QVERIFY(AmbienteDeTeste::configurar({{"SemPesoP1", "7,000"}}));
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--cenario", "vazio"}));
     PrincipalDeTeste p;
     TfrmCalibracao j(p, p.monitor(), nullptr);
@@ -215,7 +215,7 @@ class TstCalibracao : public QObject {
 
   void taraERemoverTara() {
     QVERIFY(AmbienteDeTeste::configurar({{"SemPesoP1", "100000,000"}, {"IDCP1", "1000,000"}}));
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--cenario", "vazio", "--ruido", "0"}));
     QVERIFY(sim.comando("carga 1 20"));
     PrincipalDeTeste p;
@@ -243,7 +243,7 @@ class TstCalibracao : public QObject {
   }
 
   void editarIndice() {
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--cenario", "vazio", "--ruido", "0"}));
     PrincipalDeTeste p;
     TfrmCalibracao j(p, p.monitor(), nullptr);
@@ -262,7 +262,7 @@ class TstCalibracao : public QObject {
   }
 
   void dispositivoRetiradoEDevolvido() {
-    auto sim = std::make_unique<Simulador>();
+    auto sim = std::make_unique<ProcessoSimulador>();
     QVERIFY(sim->iniciar({"--dispositivos", "1"}));
     const QString porta = sim->porta(1);
     PrincipalDeTeste p;
@@ -279,14 +279,14 @@ class TstCalibracao : public QObject {
     QCOMPARE(Cor(j.metade[0]->cpLeitura, QPalette::Base), QString("#800000"));
     QVERIFY(!j.metade[0]->btZerar->isEnabled());
 
-    Simulador devolvido;
+    ProcessoSimulador devolvido;
     QVERIFY(devolvido.iniciar({"--dispositivos", "1"}));
     QVERIFY(Lendo(j, 1));
     QVERIFY(j.metade[0]->btZerar->isEnabled());
   }
 
   void contagemAcimaDoLimite() {
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar(
         {"--dispositivos", "1", "--cenario", "vazio", "--ruido", "0", "--zero", "16000001"}));
     PrincipalDeTeste p;

@@ -10,7 +10,7 @@
 #include "gui/calibration/untInicio.h"
 #include "support/DialogosRoteirizados.h"
 #include "support/PrincipalDeTeste.h"
-#include "support/Simulador.h"
+#include "ProcessoSimulador.h"
 #include "support/TesteDeJanela.h"
 
 namespace {
@@ -34,7 +34,7 @@ class TstInicio : public QObject {
   }
 
   void soPlataforma1Respondendo() {
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1"}));
     PrincipalDeTeste p;
     TfrmInicio j(p, p.monitor(), nullptr);
@@ -55,7 +55,7 @@ class TstInicio : public QObject {
 
   void plataforma2Ausente() {
     QVERIFY(AmbienteDeTeste::configurar({{"P2Ativa", "1"}}));
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1"}));
     PrincipalDeTeste p;
     TfrmInicio j(p, p.monitor(), nullptr);
@@ -119,7 +119,7 @@ class TstInicio : public QObject {
 
   void zerarDeixaALeituraPertoDeZero() {
     QVERIFY(AmbienteDeTeste::configurar({{"IDCP1", "1000,000"}}));
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--cenario", "vazio"}));
     PrincipalDeTeste p;
     TfrmInicio j(p, p.monitor(), nullptr);
@@ -139,7 +139,7 @@ class TstInicio : public QObject {
   // the live reading then shows the load.
   void calibracaoDePontaAPonta() {
     QVERIFY(AmbienteDeTeste::configurar({{"P2Ativa", "1"}}));
-    Simulador sim;
+    ProcessoSimulador sim;
     // 1000 counts per kg; noise 0.01 kg per sample, so one live reading lands well inside 0.05 kg.
     QVERIFY(sim.iniciar({"--cenario", "vazio", "--ruido", "0.01"}));
     PrincipalDeTeste p;

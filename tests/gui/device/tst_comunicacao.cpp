@@ -10,7 +10,7 @@
 #include "gui/device/untConfCOM.h"
 #include "core/device/untProtocolo.h"
 #include "support/DialogosRoteirizados.h"
-#include "support/Simulador.h"
+#include "ProcessoSimulador.h"
 #include "support/TesteDeJanela.h"
 
 namespace {
@@ -71,7 +71,7 @@ class TstComunicacao : public QObject {
   }
   void doisDispositivos() {
     QFETCH(bool, trocados);
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar(trocados ? QStringList{"--trocar"} : QStringList{}));
     const QString porta1 = trocados ? sim.porta(2) : sim.porta(1);
     const QString porta2 = trocados ? sim.porta(1) : sim.porta(2);
@@ -94,7 +94,7 @@ class TstComunicacao : public QObject {
   }
 
   void testeRepetidoAchaOMesmo() {
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({}));
     auto p = Principal(true, true);
     const auto mensagens = Testar(*p, true, 2);
@@ -128,7 +128,7 @@ class TstComunicacao : public QObject {
     QFETCH(int, icone);
     QFETCH(QString, texto);
     QFETCH(int, dispositivo);
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--codigo1", codigo}));
     auto p = Principal(true, ativa2);
     const auto mensagens = Testar(*p, true);
@@ -156,7 +156,7 @@ class TstComunicacao : public QObject {
   }
 
   void plataformasInativasNaoSondam() {
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--eco"}));
     auto p = Principal(false, false);
     const QString antes = sim.saida();
@@ -170,7 +170,7 @@ class TstComunicacao : public QObject {
   }
 
   void listaDeDisponibilidadeECancelar() {
-    Simulador sim;
+    ProcessoSimulador sim;
     QVERIFY(sim.iniciar({}));
     auto p = Principal(true, true);
     p->parametros().plataforma(1).HardCOM = "antiga";
@@ -190,7 +190,7 @@ class TstComunicacao : public QObject {
   }
 
   void portaSemDispositivoFicaLivre() {
-    Simulador mudo;
+    ProcessoSimulador mudo;
     QVERIFY(mudo.iniciar({"--dispositivos", "1", "--silencio"}));
     auto p = Principal(true, true);
     const auto mensagens = Testar(*p, false);

@@ -1,7 +1,6 @@
-#include "SimuladorEmTeste.h"
+#include "PortaEmTeste.h"
 
 #include <QElapsedTimer>
-#include <QJsonDocument>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,92 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-
-SimuladorEmTeste::~SimuladorEmTeste() {
-  if (processo_.state() != QProcess::NotRunning) {
-    processo_.kill();
-    processo_.waitForFinished(5000);
-  }
-}
-
-bool SimuladorEmTeste::iniciar(const QStringList& argumentos) {
-  processo_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  processo_.start(QStringLiteral(BRIVANA_SIM), argumentos);
-  if (!processo_.waitForStarted(5000)) return false;
-  return esperarLinha(QStringLiteral("pronto")) == QStringLiteral("pronto");
-}
-
-bool SimuladorEmTeste::encerrar() {
-  processo_.terminate();
-  return processo_.waitForFinished(5000) && processo_.exitStatus() == QProcess::NormalExit &&
-         processo_.exitCode() == 0;
-}
-
-QString SimuladorEmTeste::link(int porta) {
-  return qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/brivana-sim/ttySIM") +
-         QString::number(porta);
-}
-
-void SimuladorEmTeste::lerDisponivel() {
-  parcial_ += processo_.readAllStandardOutput();
-  qsizetype fim;
-  while ((fim = parcial_.indexOf('\n')) >= 0) {
-    linhas_ << QString::fromUtf8(parcial_.left(fim));
-    parcial_.remove(0, fim + 1);
-  }
-}
-
-QStringList SimuladorEmTeste::linhas() {
-  lerDisponivel();
-  return linhas_;
-}
-
-QString SimuladorEmTeste::esperarLinha(const QString& inicio, int timeoutMs) {
-  return esperar(
-      0, [&inicio](const QString& linha) { return linha.startsWith(inicio); }, timeoutMs);
-}
-
-QString SimuladorEmTeste::comandar(const QString& linha) {
-  const qsizetype vistas = linhas().size();
-  if (!escreverEntrada(linha.toUtf8() + '\n')) return {};
-  const QString resposta = esperar(
-      vistas, [&linha](const QString& l) { return l == "ok " + linha || l == "erro " + linha; },
-      5000);
-  return resposta.section(' ', 0, 0);
-}
-
-QString SimuladorEmTeste::esperar(qsizetype vistas,
-                                  const std::function<bool(const QString&)>& procurada,
-                                  int timeoutMs) {
-  QElapsedTimer relogio;
-  relogio.start();
-  for (;;) {
-    lerDisponivel();
-    for (; vistas < linhas_.size(); ++vistas)
-      if (procurada(linhas_[vistas])) return linhas_[vistas];
-    const qint64 resta = timeoutMs - relogio.elapsed();
-    if (resta <= 0 || processo_.state() == QProcess::NotRunning) return {};
-    processo_.waitForReadyRead(int(resta));
-  }
-}
-
-QByteArray SimuladorEmTeste::recebidos(int dispositivo) {
-  const QString prefixo = QStringLiteral("rx %1: ").arg(dispositivo);
-  QByteArray bytes;
-  for (const QString& linha : linhas())
-    if (linha.startsWith(prefixo))
-      bytes += QByteArray::fromHex(linha.mid(prefixo.size()).toLatin1());
-  return bytes;
-}
-
-bool SimuladorEmTeste::escreverEntrada(const QByteArray& texto) {
-  return processo_.write(texto) == texto.size() && processo_.waitForBytesWritten(5000);
-}
-
-QJsonObject SimuladorEmTeste::verdade() {
-  const QString linha = esperarLinha(QStringLiteral("verdade "));
-  return QJsonDocument::fromJson(linha.mid(8).toUtf8()).object();
-}
 
 int QuadroLido::contagem() const {
   if (dados.size() != 3) return -1;
