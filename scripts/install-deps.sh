@@ -9,7 +9,7 @@ packages=(
   qt6-multimedia-dev qt6-translations-l10n qt6-qpa-plugins qt6-l10n-tools libxkbcommon-dev
   libgl-dev libvulkan-dev
   libsqlitecpp-dev libsqlite3-dev libzip-dev zipcmp zipmerge ziptool libpugixml-dev zlib1g-dev
-  libbenchmark-dev
+  libbenchmark-dev zip unzip
   xvfb xauth imagemagick fonts-dejavu-core fonts-liberation
 )
 # Optional groups, named on the command line: `fuzz` adds the fuzzer's compiler and runtime.
