@@ -8,7 +8,7 @@
 // "BDVersao.dat") into one zip archive, and its restore. Neither shows anything: the result
 // carries the text the window shows, and the data module's operations come in as callbacks.
 
-// What the data module lends to a backup or restore.
+// What the data module lends to a backup or restore; all three must be set.
 struct OperacoesBanco {
   // Closes the datasets and the connection, so that the files can be read or replaced.
   std::function<void()> fecharBanco;

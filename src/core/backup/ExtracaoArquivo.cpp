@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSet>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -68,7 +70,7 @@ bool extrairEntrada(zip_t* za, zip_uint64_t indice, zip_uint64_t tamanho, const 
   }
   // On the disk before the live files are replaced by it.
   if (::fsync(saida.handle()) != 0) {
-    *erro = QStringLiteral("%1: %2").arg(destino, QString::fromLocal8Bit(strerror(errno)));
+    *erro = QStringLiteral("%1: %2").arg(destino, QString::fromLocal8Bit(std::strerror(errno)));
     return false;
   }
   return true;

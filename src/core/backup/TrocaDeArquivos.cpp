@@ -46,8 +46,10 @@ bool TrocaDeArquivos::reservar(const QString& nome, QString* erro) {
 bool TrocaDeArquivos::trocar(const QString& pastaNovos, const QStringList& nomes, QString* erro) {
   for (const QString& nome : nomes) {
     if (nome.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
-      for (const char* sufixo : {"-journal", "-wal", "-shm"})
-        if (!reservar(nome + QLatin1String(sufixo), erro)) return false;
+      for (const char* sufixo : {"-journal", "-wal", "-shm"}) {
+        const QString companheiro = nome + QLatin1String(sufixo);
+        if (!nomes.contains(companheiro) && !reservar(companheiro, erro)) return false;
+      }
     if (!reservar(nome, erro)) return false;
     if (!renomear(caminho(pastaNovos, nome), caminho(pastaViva_, nome), erro)) return false;
     passos_.last().novoColocado = true;

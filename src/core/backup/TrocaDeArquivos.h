@@ -12,8 +12,9 @@ class TrocaDeArquivos {
   TrocaDeArquivos(QString pastaViva, QString pastaReserva);
 
   // Moves each of nomes from pastaNovos into the live folder; a live file of that name goes to the
-  // reserve first, and so do an SQLite database's leftover journal files, which must never meet a
-  // database they were not written for. Stops at the first failure (erro filled).
+  // reserve first, and so do an SQLite database's leftover journal files (unless nomes brings its
+  // own), which must never meet a database they were not written for. Stops at the first failure
+  // (erro filled).
   [[nodiscard]] bool trocar(const QString& pastaNovos, const QStringList& nomes, QString* erro);
 
   // Takes out what trocar put in and moves the reserved files back; false (erro filled) when a
