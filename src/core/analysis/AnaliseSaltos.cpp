@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kVooMaximoS = 1.2;           // 1.77 m: longer is leaving the platform
 constexpr double kContatoQuedaMaximoS = 1.0;  // longer after an arrival is standing, not a rebound
-constexpr double kBuscaPesagemS = 4.0;        // how far before a take-off the standing is sought
+constexpr double kBuscaPesagemS = 3.0;        // how far before a take-off the standing is sought
 constexpr double kAcomodacaoS = 0.3;          // impact of an arrival, left out of a weighing
 constexpr double kBuscaRepousoFinalS = 5.0;
 constexpr double kBuscaAterrissagemS = 0.5;
@@ -98,13 +98,14 @@ std::optional<ResultadoSalto> analisarSalto(const SerieForca& s, const EntradaAn
   if (!c.voo.terminaColeta && !vooLongo) e.aterrissagem = c.voo.fim;
 
   const int deAntes = c.inicioContato + (c.chegada ? s.amostras(kAcomodacaoS) : 0);
-  const auto antes =
-      janelaMaisQuieta(s, std::max(deAntes, e.decolagem - s.amostras(kBuscaPesagemS)), e.decolagem);
+  const auto antes = janelaDePesagem(s, std::max(deAntes, e.decolagem - s.amostras(kBuscaPesagemS)),
+                                     e.decolagem, EscolhaJanela::PrimeiraFirme);
   std::optional<JanelaQuieta> depois;
   if (e.aterrissagem >= 0)
     depois =
-        janelaMaisQuieta(s, e.aterrissagem + s.amostras(kAcomodacaoS),
-                         std::min(c.proximoVoo, e.aterrissagem + s.amostras(kBuscaRepousoFinalS)));
+        janelaDePesagem(s, e.aterrissagem + s.amostras(kAcomodacaoS),
+                        std::min(c.proximoVoo, e.aterrissagem + s.amostras(kBuscaRepousoFinalS)),
+                        EscolhaJanela::MaisFirme);
 
   const int plataformas = static_cast<int>(s.plataformas.size());
   const PesagemSalto pesagemAntes = pesar(antes, entrada, plataformas);

@@ -6,6 +6,9 @@
 namespace {
 
 constexpr int kPassosPorJanela = 10;
+constexpr double kFolgaRelativa = 1.5;
+constexpr double kFolgaAbsolutaN = 0.5;
+constexpr double kFolgaLimite = 2.0;
 
 double media(const std::vector<double>& f, int a, int b) {
   double soma = 0;
@@ -21,7 +24,8 @@ double desvio(const std::vector<double>& f, int a, int b, double m) {
 
 }  // namespace
 
-std::optional<JanelaQuieta> janelaMaisQuieta(const SerieForca& s, int de, int ate) {
+std::optional<JanelaQuieta> janelaDePesagem(const SerieForca& s, int de, int ate,
+                                            EscolhaJanela escolha) {
   de = std::max(de, 0);
   ate = std::min(ate, s.tamanho());
   const int comprimento = s.amostras(kDuracaoPesagemS);
@@ -29,21 +33,26 @@ std::optional<JanelaQuieta> janelaMaisQuieta(const SerieForca& s, int de, int at
 
   const int largura = std::min(comprimento, ate - de);
   const int passo = std::max(1, largura / kPassosPorJanela);
-  int melhor = de;
-  double menorDesvio = -1;
+  std::vector<double> medias, desvios;
   for (int a = de; a + largura <= ate; a += passo) {
-    const double d = desvio(s.total, a, a + largura, media(s.total, a, a + largura));
-    if (menorDesvio < 0 || d < menorDesvio) {
-      menorDesvio = d;
-      melhor = a;
-    }
+    medias.push_back(media(s.total, a, a + largura));
+    desvios.push_back(desvio(s.total, a, a + largura, medias.back()));
   }
+  const double menor = *std::min_element(desvios.begin(), desvios.end());
+  const double aceito = kFolgaRelativa * menor + kFolgaAbsolutaN;
+  size_t k = 0;
+  while (k + 1 < desvios.size() &&
+         (escolha == EscolhaJanela::MaisFirme
+              ? desvios[k] > menor
+              : desvios[k] > std::max(aceito, kFolgaLimite * limiteDesvioPesagem(medias[k]))))
+    ++k;
+  const int escolhida = de + static_cast<int>(k) * passo;
 
   JanelaQuieta j;
-  j.inicio = melhor;
-  j.fim = melhor + largura;
+  j.inicio = escolhida;
+  j.fim = escolhida + largura;
   j.media = media(s.total, j.inicio, j.fim);
-  j.desvio = menorDesvio;
+  j.desvio = desvios[k];
   const int meio = j.inicio + largura / 2;
   j.deriva = media(s.total, meio, j.fim) - media(s.total, j.inicio, meio);
   for (const auto& p : s.plataformas) j.mediasPorPlataforma.push_back(media(p, j.inicio, j.fim));
