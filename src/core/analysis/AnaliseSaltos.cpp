@@ -88,6 +88,37 @@ bool temPreenchidas(const SerieForca& s, int de, int ate) {
   return false;
 }
 
+// Fills the jump's velocity, through the flight to the landing so that it can be read at any
+// take-off instant, and returns the standing its onset departs from. Drop jumps are integrated
+// back from the standing after the landing, where the body is at rest, since their arrival speed
+// is unknown.
+Repouso integrarVelocidade(const SerieForca& s, const Candidato& c,
+                           const std::optional<JanelaQuieta>& antes,
+                           const std::optional<JanelaQuieta>& depois,
+                           const std::optional<JanelaQuieta>& janela, ResultadoSalto& r) {
+  const EventosSalto& e = r.eventos;
+  const double peso = r.pesagem.pesoN;
+  const int fim = e.aterrissagem >= 0 ? e.aterrissagem : c.voo.fim - 1;
+  if (!std::isfinite(peso)) return {};
+  if (r.tipo == TipoSalto::Queda) {
+    r.inicioVelocidade = c.inicioContato;
+    if (depois) {
+      r.velocidade = velocidadeAtras(s.total, c.inicioContato, depois->inicio, peso, s.dt, 0.0);
+      r.velocidade.resize(fim - c.inicioContato + 1);
+    } else if (e.aterrissagem >= 0) {
+      // A flight lands as fast as it took off.
+      const double vPouso = -kGravidade * (e.aterrissagem - e.decolagem) * s.dt / 2;
+      r.velocidade = velocidadeAtras(s.total, c.inicioContato, e.aterrissagem, peso, s.dt, vPouso);
+      r.avisos << texto(Aviso::kVelocidadePeloVoo);
+    }
+    return {};
+  }
+  r.inicioVelocidade = antes ? antes->inicio : c.inicioContato;
+  r.velocidade = velocidadeAdiante(s.total, r.inicioVelocidade, fim, peso, s.dt);
+  if (antes) return {antes->media, antes->desvio, antes->fim};
+  return {janela ? janela->media : peso, janela ? janela->desvio : 0.0, c.inicioContato};
+}
+
 std::optional<ResultadoSalto> analisarSalto(const SerieForca& s, const EntradaAnalise& entrada,
                                             const ResultadoAnalise& analise, const Candidato& c) {
   ResultadoSalto r;
@@ -114,40 +145,20 @@ std::optional<ResultadoSalto> analisarSalto(const SerieForca& s, const EntradaAn
       r.tipoInformado ? *entrada.tipoInformado : reconhecerTipo(s, c, antes, pesagemAntes.pesoN);
 
   // Countermovement jumps are weighed in the standing before them; squat and drop jumps after
-  // landing, the one time those people stand still.
-  // A drop jump has no standing before it: without the standing after, only a typed mass serves.
+  // landing, the one time those people stand still (a drop jump has no standing before it).
   const bool pesaDepois = r.tipo == TipoSalto::Queda || (r.tipo == TipoSalto::Agachado && depois);
   const auto& janela = pesaDepois ? depois : antes;
   r.pesagem = pesaDepois ? pesar(depois, entrada, plataformas) : pesagemAntes;
-  const double peso = r.pesagem.pesoN;
   if (r.pesagem.origem == OrigemPeso::Nenhuma) r.avisos << texto(Aviso::kPesagemNaoEncontrada);
   if (r.pesagem.origem == OrigemPeso::Pesagem) {
-    if (janela->desvio > limiteDesvioPesagem(peso)) r.avisos << texto(Aviso::kPesagemInstavel);
-    if (std::abs(janela->deriva) > limiteDerivaPesagem(peso))
+    if (janela->desvio > limiteDesvioPesagem(r.pesagem.pesoN))
+      r.avisos << texto(Aviso::kPesagemInstavel);
+    if (std::abs(janela->deriva) > limiteDerivaPesagem(r.pesagem.pesoN))
       r.avisos << texto(Aviso::kMovimentoNaPesagem);
   }
 
-  // Velocity runs through the flight to the landing, so it can be read at any take-off instant.
-  const int fimVelocidade = e.aterrissagem >= 0 ? e.aterrissagem : c.voo.fim - 1;
-  Repouso repouso{janela ? janela->media : peso, janela ? janela->desvio : 0.0,
-                  janela ? janela->fim : c.inicioContato};
-  if (r.tipo == TipoSalto::Queda) {
-    e.primeiroContato = c.inicioContato;
-    r.inicioVelocidade = c.inicioContato;
-    if (std::isfinite(peso) && depois) {
-      r.velocidade = velocidadeAtras(s.total, c.inicioContato, depois->inicio, peso, s.dt, 0.0);
-      r.velocidade.resize(fimVelocidade - c.inicioContato + 1);
-    } else if (std::isfinite(peso) && e.aterrissagem >= 0) {
-      // A flight lands as fast as it took off.
-      const double vPouso = -kGravidade * (e.aterrissagem - e.decolagem) * s.dt / 2;
-      r.velocidade = velocidadeAtras(s.total, c.inicioContato, e.aterrissagem, peso, s.dt, vPouso);
-      r.avisos << texto(Aviso::kVelocidadePeloVoo);
-    }
-  } else if (std::isfinite(peso)) {
-    if (antes) repouso = {antes->media, antes->desvio, antes->fim};
-    r.inicioVelocidade = antes ? antes->inicio : c.inicioContato;
-    r.velocidade = velocidadeAdiante(s.total, r.inicioVelocidade, fimVelocidade, peso, s.dt);
-  }
+  if (r.tipo == TipoSalto::Queda) e.primeiroContato = c.inicioContato;
+  const Repouso repouso = integrarVelocidade(s, c, antes, depois, janela, r);
   marcarFases(r.tipo, s, r.inicioVelocidade, r.velocidade, repouso, e);
 
   const double vDecolagem = r.velocidadeEm(e.decolagem);

@@ -76,7 +76,8 @@ struct ResultadoAnalise {
   std::vector<ResultadoSalto> saltos;
   QStringList avisos;  // about the trial as a whole
   QStringList lados;   // side text of each platform, in platform order
-  // Platforms whose difference the asymmetry takes (right minus left); -1 with one platform.
+  // Platforms whose difference the asymmetry takes (right minus left); -1 with one platform, and
+  // platform 1 against platform 2 when the side texts do not name a right and a left.
   int plataformaDireita = -1;
   int plataformaEsquerda = -1;
 };

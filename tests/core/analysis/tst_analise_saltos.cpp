@@ -365,6 +365,18 @@ void TstAnaliseSaltos::coletasDificeis_data() {
              .forca()
       << QList<int>{1020} << QStringList{} << QStringList{nome(Aviso::kSegundoContato)};
 
+  // Landing in a crouch lengthens the flight by 0.1 s: 60 cm by flight time against 44 cm.
+  QTest::newRow("pouso agachado") << SaltoSintetico(kPeso)
+                                         .parado(600)
+                                         .fase(0.5, 180)
+                                         .fase(2.0, 90)
+                                         .fase(2.2, 150)
+                                         .fora(Cmj::kVoo + 60)
+                                         .fase(3.0, 90)
+                                         .parado(1200)
+                                         .forca()
+                                  << QList<int>{1020} << QStringList{}
+                                  << QStringList{nome(Aviso::kAlturasDiferem)};
   std::vector<double> comFalhas = cmjSintetico().forca();
   comFalhas[900] = kNaN;
   comFalhas[3000] = std::numeric_limits<double>::infinity();
