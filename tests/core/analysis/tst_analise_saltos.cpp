@@ -83,6 +83,8 @@ class TstAnaliseSaltos : public QObject {
   void gravacoesComPesoPublicado();
   void gravacoesComPesagemPropria_data() { gravacoesComPesoPublicado_data(); }
   void gravacoesComPesagemPropria();
+  void gravacoesComPoucoRepouso_data();
+  void gravacoesComPoucoRepouso();
   void duasPlataformasGravadas_data();
   void duasPlataformasGravadas();
   void tiposSinteticos_data();
@@ -152,6 +154,33 @@ void TstAnaliseSaltos::gravacoesComPesagemPropria() {
   QVERIFY(std::abs(s.eventos.decolagem - amostra600(ref.quadroDecolagem)) <= 2);
   QVERIFY(std::abs(s.valor(nome(NomeMetrica::kAlturaPorVelocidade)) - ref.altura * 100) <= 1.5);
   QVERIFY(std::abs(s.pesagem.pesoN - ref.pesoN) <= 0.01 * ref.pesoN);
+}
+
+void TstAnaliseSaltos::gravacoesComPoucoRepouso_data() {
+  QTest::addColumn<int>("indice");
+  QTest::addColumn<int>("corte");
+  const auto refs = referenciasPublicadas();
+  for (int i = 0; i < int(refs.size()); ++i)
+    for (int corte : {60, 120, 180, 240, 300})
+      QTest::addRow("%s sem %d amostras", qPrintable(refs[i].nome), corte) << i << corte;
+}
+
+// With less standing before the jump (down to 0.2 s, and swaying), the height is either right or
+// the operator is told why it may not be: a wrong height is never given silently.
+void TstAnaliseSaltos::gravacoesComPoucoRepouso() {
+  QFETCH(int, indice);
+  QFETCH(int, corte);
+  const ReferenciaPublicada ref = referenciasPublicadas()[indice];
+  std::vector<double> f = cmjCompleto(ref);
+  f.erase(f.begin(), f.begin() + corte);
+  const ResultadoAnalise r = analisarSaltos(umaPlataforma(f));
+  QCOMPARE(int(r.saltos.size()), 1);
+  const ResultadoSalto& s = r.saltos[0];
+  const double erro = std::abs(s.valor(nome(NomeMetrica::kAlturaPorVelocidade)) - ref.altura * 100);
+  const bool avisado = s.avisos.contains(nome(Aviso::kPesagemInstavel)) ||
+                       s.avisos.contains(nome(Aviso::kMovimentoNaPesagem)) ||
+                       s.avisos.contains(nome(Aviso::kAlturasDiferem));
+  QVERIFY2(erro <= 1.5 || avisado, qPrintable(QString::number(erro)));
 }
 
 void TstAnaliseSaltos::duasPlataformasGravadas_data() {
