@@ -100,6 +100,7 @@ class TstAnaliseSaltos : public QObject {
   void amostrasPreenchidas();
   void divisaoDeCarga_data();
   void divisaoDeCarga();
+  void plataformasDesiguais();
 };
 
 void TstAnaliseSaltos::gravacoesComPesoPublicado_data() {
@@ -511,6 +512,16 @@ void TstAnaliseSaltos::divisaoDeCarga() {
     QVERIFY2(std::abs(m->assimetria - assimetria) < 0.5,
              qPrintable(QString::number(m->assimetria)));
   }
+}
+
+// A platform that stopped early: the trial is read up to the shorter one.
+void TstAnaliseSaltos::plataformasDesiguais() {
+  auto forcas = cmjSintetico().dividida(0.5);
+  forcas[1].resize(forcas[1].size() - 600);
+  const ResultadoAnalise r = analisarSaltos(duasPlataformas(forcas, {"Direita", "Esquerda"}));
+  QVERIFY(r.avisos.contains(nome(Aviso::kPlataformasDesiguais)));
+  QCOMPARE(int(r.saltos.size()), 1);
+  QCOMPARE(r.saltos[0].eventos.decolagem, 600 + Cmj::kDecolagem);
 }
 
 BRIVANA_TEST_MAIN(TstAnaliseSaltos)
