@@ -101,6 +101,8 @@ class TstAnaliseSaltos : public QObject {
   void divisaoDeCarga_data();
   void divisaoDeCarga();
   void plataformasDesiguais();
+  void curvasArbitrarias_data();
+  void curvasArbitrarias();
 };
 
 void TstAnaliseSaltos::gravacoesComPesoPublicado_data() {
@@ -409,7 +411,7 @@ void TstAnaliseSaltos::coletasDificeis_data() {
                                   << QStringList{nome(Aviso::kAlturasDiferem)};
   std::vector<double> comFalhas = cmjSintetico().forca();
   comFalhas[900] = kNaN;
-  comFalhas[3000] = std::numeric_limits<double>::infinity();
+  comFalhas[2600] = std::numeric_limits<double>::infinity();
   QTest::newRow("amostras inválidas")
       << comFalhas << QList<int>{1020} << QStringList{nome(Aviso::kAmostrasInvalidas)}
       << QStringList{nome(Aviso::kAmostrasPreenchidas)};
@@ -522,6 +524,47 @@ void TstAnaliseSaltos::plataformasDesiguais() {
   QVERIFY(r.avisos.contains(nome(Aviso::kPlataformasDesiguais)));
   QCOMPARE(int(r.saltos.size()), 1);
   QCOMPARE(r.saltos[0].eventos.decolagem, 600 + Cmj::kDecolagem);
+}
+
+void TstAnaliseSaltos::curvasArbitrarias_data() {
+  QTest::addColumn<unsigned>("semente");
+  QTest::addColumn<bool>("degraus");
+  for (unsigned semente : {1u, 2u, 3u}) {
+    QTest::addRow("ruído %u", semente) << semente << false;
+    QTest::addRow("degraus %u", semente) << semente << true;
+  }
+}
+
+// Whatever the curve (noise, or steps between empty and loaded of random lengths), the analysis
+// ends, and what it returns is ordered in time and finite.
+void TstAnaliseSaltos::curvasArbitrarias() {
+  QFETCH(unsigned, semente);
+  QFETCH(bool, degraus);
+  unsigned estado = semente;
+  const auto sorteio = [&estado] {
+    estado = estado * 1664525u + 1013904223u;
+    return (estado >> 8) / double(1u << 24);
+  };
+  std::vector<std::vector<double>> f(2);
+  while (f[0].size() < 36000) {
+    const int duracao = degraus ? 1 + int(sorteio() * 900) : 1;
+    const double nivel = degraus ? (sorteio() < 0.4 ? 0.0 : 300 + 1500 * sorteio()) : 0.0;
+    for (int i = 0; i < duracao; ++i) {
+      const double v = degraus ? nivel + 5 * sorteio() : 2000 * sorteio();
+      f[0].push_back(0.5 * v);
+      f[1].push_back(0.5 * v);
+    }
+  }
+  const int n = int(f[0].size());
+  const ResultadoAnalise r = analisarSaltos(duasPlataformas(f, {"Direita", "Esquerda"}));
+  for (const ResultadoSalto& s : r.saltos) {
+    const EventosSalto& e = s.eventos;
+    QVERIFY(e.decolagem > 0 && e.decolagem < n);
+    QVERIFY(e.aterrissagem == kSemEvento || (e.aterrissagem > e.decolagem && e.aterrissagem < n));
+    for (int evento : {e.primeiroContato, e.inicioMovimento, e.inicioFrenagem, e.inicioPropulsao})
+      QVERIFY(evento == kSemEvento || (evento >= 0 && evento <= e.decolagem));
+    for (const Metrica& m : s.metricas) QVERIFY2(std::isfinite(m.valor), qPrintable(m.nome));
+  }
 }
 
 BRIVANA_TEST_MAIN(TstAnaliseSaltos)
