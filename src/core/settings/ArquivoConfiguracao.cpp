@@ -3,6 +3,7 @@
 #include "core/settings/ChavesConfiguracao.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -83,18 +84,29 @@ bool TextoParaInteiro(const QString& texto, int* valor) {
 }
 
 ArquivoConfiguracao::ArquivoConfiguracao(QString caminho) : caminho_(std::move(caminho)) {
-  carregar();
+  static_cast<void>(carregar());  // a failure is kept in leituraFalhou()
 }
 
-void ArquivoConfiguracao::carregar() {
+bool ArquivoConfiguracao::carregar() {
   linhas_.clear();
+  indexar();
   QFile arquivo(caminho_);
-  if (!arquivo.open(QIODevice::ReadOnly)) return;  // missing or unreadable: every key defaults
-  QString texto = DecodificarTextoConfiguracao(arquivo.readAll());
+  bool lido = arquivo.open(QIODevice::ReadOnly);
+  // A missing file is no failure: every key defaults and the first write creates it.
+  if (!lido && !QFileInfo::exists(caminho_)) return true;
+  const QByteArray bytes = lido ? arquivo.readAll() : QByteArray();
+  lido = lido && arquivo.error() == QFileDevice::NoError;
+  if (!lido) {
+    leituraFalhou_ = true;
+    erro_ = QStringLiteral("Não foi possível ler o arquivo de configuração: %1").arg(caminho_);
+    return false;
+  }
+  QString texto = DecodificarTextoConfiguracao(bytes);
   texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   linhas_ = texto.split('\n');
   if (!linhas_.isEmpty() && linhas_.last().isEmpty()) linhas_.removeLast();
   indexar();
+  return true;
 }
 
 void ArquivoConfiguracao::indexar() {
@@ -198,18 +210,24 @@ void ArquivoConfiguracao::aplicar(const QString& chave, const QString& valor) {
 }
 
 bool ArquivoConfiguracao::gravar(const Valores& valores) {
-  carregar();  // another use may have written since this object was created
+  // Once a read failed, what this object handed out were defaults, and the caller may be writing
+  // them back; the re-read catches a use that wrote since this object was created.
+  if (leituraFalhou_ || !carregar()) return false;
   for (const auto& [chave, valor] : valores) aplicar(chave, valor);
 
   // Unbuffered: a buffered QSaveFile reports success after a short write (a full disk) at commit.
   QSaveFile arquivo(caminho_);
-  if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  bool gravado = arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
   const QByteArray bytes = (linhas_.join('\n') + '\n').toUtf8();
-  if (arquivo.write(bytes) != bytes.size() || !SincronizarNoDisco(arquivo.handle())) {
+  if (gravado && (arquivo.write(bytes) != bytes.size() || !SincronizarNoDisco(arquivo.handle()))) {
     arquivo.cancelWriting();
-    return false;
+    gravado = false;
   }
-  return arquivo.commit();
+  gravado = gravado && arquivo.commit();
+  if (!gravado) {
+    erro_ = QStringLiteral("Não foi possível gravar o arquivo de configuração: %1").arg(caminho_);
+  }
+  return gravado;
 }
 
 bool ArquivoConfiguracao::gravarTexto(const QString& chave, const QString& valor) {

@@ -10,6 +10,9 @@
 // An object reads the file when it is created and is meant to live for one use; every write
 // re-reads the file, changes one key and replaces the file atomically, so the file on disk is
 // always the only place where settings live between uses and an interrupted write loses nothing.
+// A file that exists but cannot be read reads as defaults, and then the object refuses every
+// write: a write replaces the whole file, and one based on a failed read would put defaults in
+// place of the keys the file holds.
 class ArquivoConfiguracao {
  public:
   explicit ArquivoConfiguracao(QString caminho);
@@ -38,9 +41,14 @@ class ArquivoConfiguracao {
   [[nodiscard]] bool gravarDecimal(const QString& chave, double valor);
 
   const QString& caminho() const { return caminho_; }
+  // True once a read of this object found the file but could not read it (a folder in its place,
+  // no permission, an I/O error); from then on every write returns false.
+  bool leituraFalhou() const { return leituraFalhou_; }
+  // Why the last failed read or write failed, naming the file; empty while none has failed.
+  const QString& erro() const { return erro_; }
 
  private:
-  void carregar();
+  [[nodiscard]] bool carregar();
   void indexar();
   void aplicar(const QString& chave, const QString& valor);
   bool valor(const QString& chave, QString* saida) const;
@@ -49,6 +57,8 @@ class ArquivoConfiguracao {
   QStringList linhas_;
   QHash<QString, qsizetype> chaves_;  // lower-case key of [Parametros] -> its line
   qsizetype fimSecao_ = -1;           // where a new key goes; -1 without the section
+  bool leituraFalhou_ = false;
+  QString erro_;
 };
 
 // Conversions shared with the windows that show calibration numbers.

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <unistd.h>
 #include <csignal>
 
 #include "core/settings/ArquivoConfiguracao.h"
@@ -202,7 +203,9 @@ class TstConfiguracao : public QObject {
 
   void primeiraGravacaoCriaASecao() {
     ArquivoConfiguracao a(Caminho());
+    QVERIFY(!a.leituraFalhou());  // a missing file is no failure
     QVERIFY(a.gravarTexto("Versão", "1.0.3.1"));
+    QVERIFY(a.erro().isEmpty());
     QCOMPARE(Ler(), QByteArray("[Parametros]\nVers\xC3\xA3o=1.0.3.1\n"));
   }
 
@@ -244,8 +247,59 @@ class TstConfiguracao : public QObject {
   }
 
   void falhaDeGravacaoEInformada() {
-    ArquivoConfiguracao a(AmbienteDeTeste::casa() + "/nao-existe/brivana.conf");
+    const QString caminho = AmbienteDeTeste::casa() + "/nao-existe/brivana.conf";
+    ArquivoConfiguracao a(caminho);
     QVERIFY(!a.gravarTexto("P1Ativa", "1"));
+    QCOMPARE(a.erro(), "Não foi possível gravar o arquivo de configuração: " + caminho);
+    QVERIFY(!a.leituraFalhou());
+  }
+
+  // A file that is there but cannot be read. Tests run as root in CI, and root reads a file of
+  // mode 0200 all the same; a folder in the file's place fails to read for root too, so it stands
+  // for every unreadable file, and "de volta" is the file readable again by the time of the write
+  // (a network home that came back): a write based on the failed read must still be refused.
+  void arquivoIlegivelNuncaESubstituido_data() {
+    QTest::addColumn<QString>("ilegivel");
+    QTest::newRow("pasta no lugar do arquivo") << "pasta";
+    QTest::newRow("de volta antes da gravacao") << "de volta";
+    QTest::newRow("modo 0200") << "0200";
+  }
+  void arquivoIlegivelNuncaESubstituido() {
+    QFETCH(QString, ilegivel);
+    const QByteArray conteudo = "[Parametros]\nSemPesoP1=120,500\nIDCP1=85,125\nBackupCont=7\n";
+    if (ilegivel == "0200") {
+      if (geteuid() == 0) QSKIP("root reads a file of mode 0200");
+      Escrever(conteudo);
+      QVERIFY(QFile::setPermissions(Caminho(), QFileDevice::WriteOwner));
+    } else {
+      QVERIFY(QDir().mkdir(Caminho()));
+    }
+
+    ArquivoConfiguracao a(Caminho());
+    QVERIFY(a.leituraFalhou());
+    QCOMPARE(a.erro(), "Não foi possível ler o arquivo de configuração: " + Caminho());
+    // What a window would show and save back: the defaults.
+    const double semPeso = a.lerDecimal("SemPesoP1");
+    const int backup = a.lerInteiro("BackupCont");
+    QCOMPARE(semPeso, 0.0);
+    QCOMPARE(backup, 0);
+
+    if (ilegivel == "de volta") {
+      QVERIFY(QDir().rmdir(Caminho()));
+      Escrever(conteudo);
+    }
+    QVERIFY(!a.gravarDecimal("SemPesoP1", semPeso));
+    QVERIFY(!a.gravar({{"BackupCont", QString::number(backup)}, {"Versão", "1.0.3.1"}}));
+    QVERIFY(a.leituraFalhou());
+    QVERIFY(a.erro().endsWith(Caminho()));
+
+    if (ilegivel == "pasta") {
+      QVERIFY(QFileInfo(Caminho()).isDir());
+      return;
+    }
+    QVERIFY(QFile::setPermissions(Caminho(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(Ler(), conteudo);
+    QCOMPARE(ArquivoConfiguracao(Caminho()).lerDecimal("IDCP1"), 85.125);
   }
 
   void contadorDeBackupParaEm255() {
