@@ -11,7 +11,16 @@
 
 #include <exception>
 
-Conexao::Conexao() = default;
+namespace {
+
+bool EhBloqueio(const SQLite::Exception& e) {
+  const int codigo = e.getErrorCode() & 0xff;
+  return codigo == SQLITE_BUSY || codigo == SQLITE_LOCKED;
+}
+
+}  // namespace
+
+Conexao::Conexao(int esperaPorBloqueioMs) : esperaPorBloqueioMs_(esperaPorBloqueioMs) {}
 
 Conexao::~Conexao() {
   preparados_.clear();
@@ -23,6 +32,7 @@ bool Conexao::conectar(const QString& caminho, const QString& esquemaSql,
   if (conectada()) return true;
   erro_.clear();
   conteudoRecusado_ = false;
+  bloqueado_ = false;
   if (caminho.isEmpty()) {
     // SQLite would open a private temporary database, and nothing would ever be kept.
     erro_ = QStringLiteral("Caminho do banco de dados não informado.");
@@ -40,14 +50,22 @@ bool Conexao::conectar(const QString& caminho, const QString& esquemaSql,
   const bool novo = !arquivo.exists();
   try {
     const int modo = SQLite::OPEN_READWRITE | (novo ? SQLite::OPEN_CREATE : 0);
-    banco_ = std::make_unique<SQLite::Database>(caminho.toUtf8().toStdString(), modo);
-    conteudoRecusado_ = !novo;  // from here on only the file's content can fail
+    banco_ = std::make_unique<SQLite::Database>(caminho.toUtf8().toStdString(), modo,
+                                                esperaPorBloqueioMs_);
+    conteudoRecusado_ = !novo;  // from here on only the file's content, or a lock, can fail
     const bool pronto = novo ? criarEsquema(esquemaSql) : validar(exigidas);
     if (pronto) {
       garantirTransacao();
       conteudoRecusado_ = false;
       return true;
     }
+  } catch (const SQLite::Exception& e) {
+    bloqueado_ = EhBloqueio(e);
+    if (bloqueado_) conteudoRecusado_ = false;
+    erro_ =
+        bloqueado_
+            ? QStringLiteral("O banco de dados está bloqueado por outro programa: %1").arg(caminho)
+            : QString::fromUtf8(e.what());
   } catch (const std::exception& e) {
     erro_ = QString::fromUtf8(e.what());
   }
@@ -95,7 +113,6 @@ bool Conexao::criarEsquema(const QString& esquemaSql) {
 
 bool Conexao::desconectar() {
   if (!conectada()) return true;
-  preparados_.clear();
   bool ok = true;
   try {
     if (emTransacao()) banco_->exec("ROLLBACK");
@@ -123,8 +140,16 @@ bool Conexao::commit() {
     return true;
   } catch (const std::exception& e) {
     erro_ = QString::fromUtf8(e.what());
-    return false;
   }
+  // A failed COMMIT leaves the transaction open, and the next successful one would make permanent
+  // the very change just reported as not saved.
+  if (emTransacao()) banco_->tryExec("ROLLBACK");
+  try {
+    garantirTransacao();
+  } catch (const std::exception& e) {
+    erro_ += QStringLiteral(" ") + QString::fromUtf8(e.what());
+  }
+  return false;
 }
 
 bool Conexao::executar(const QString& sql) {

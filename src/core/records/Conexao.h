@@ -19,11 +19,15 @@ struct TabelaExigida {
   QStringList colunas;
 };
 
+// How long a statement waits for another program's lock on the file (a backup tool, a database
+// viewer) before it fails.
+inline constexpr int kEsperaPorBloqueioMs = 5000;
+
 // The single SQLite connection. A transaction is always open while connected, so nothing written
 // becomes permanent before commit(); disconnecting discards what no commit covered.
 class Conexao {
  public:
-  Conexao();
+  explicit Conexao(int esperaPorBloqueioMs = kEsperaPorBloqueioMs);
   ~Conexao();
   Conexao(const Conexao&) = delete;
   Conexao& operator=(const Conexao&) = delete;
@@ -40,8 +44,12 @@ class Conexao {
   // (not SQLite, or a required table or column missing), as opposed to a file that cannot be
   // opened at all.
   bool conteudoRecusado() const { return conteudoRecusado_; }
+  // After a failed conectar: another program held the file locked beyond the wait.
+  bool bloqueado() const { return bloqueado_; }
 
-  // Makes the open transaction permanent and opens the next one.
+  // Makes the open transaction permanent and opens the next one. When the commit fails the whole
+  // transaction is rolled back, so that nothing of it can land with a later commit; the caller
+  // re-reads what it shows.
   [[nodiscard]] bool commit();
 
   // For statements outside the datasets (maintenance, tests).
@@ -67,6 +75,8 @@ class Conexao {
 
   std::unique_ptr<SQLite::Database> banco_;
   std::map<std::string, std::unique_ptr<SQLite::Statement>> preparados_;
+  int esperaPorBloqueioMs_;
   QString erro_;
   bool conteudoRecusado_ = false;
+  bool bloqueado_ = false;
 };

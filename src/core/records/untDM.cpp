@@ -50,8 +50,9 @@ QString TextoDoSexo(const Conjunto& avaliacoes, const QVariant& valor) {
 
 }  // namespace
 
-TfrmDM::TfrmDM(const QString& caminhoBanco)
+TfrmDM::TfrmDM(const QString& caminhoBanco, int esperaPorBloqueioMs)
     : caminhoBanco_(caminhoBanco),
+      conexao_(esperaPorBloqueioMs),
       qAvaliados_(conexao_, DefinicaoAvaliados()),
       qGrupos_(conexao_, DefinicaoGrupos()),
       qAvaliacoes_(conexao_, DefinicaoAvaliacoes()),
@@ -80,8 +81,17 @@ TfrmDM::TfrmDM(const QString& caminhoBanco)
 }
 
 TfrmDM::~TfrmDM() {
-  static_cast<void>(FecharBanco());
-  static_cast<void>(conexao_.desconectar());
+  static_cast<void>(Encerrar());
+}
+
+ResultadoBanco TfrmDM::Encerrar() {
+  ResultadoBanco resultado = FecharBanco();
+  if (!conexao_.desconectar() && resultado.ok) {
+    resultado.ok = false;
+    resultado.falhaNaDesconexao = true;
+    resultado.detalhe = conexao_.ultimoErro();
+  }
+  return resultado;
 }
 
 QVector<Conjunto*> TfrmDM::conjuntosEmOrdem() {
@@ -96,6 +106,7 @@ ResultadoBanco TfrmDM::AbrirBanco() {
   if (!conexao_.conectar(caminhoBanco_, LerEsquema(), exigidas)) {
     // A file that opens but holds something else fails like a dataset that cannot open.
     resultado.falhaNaConexao = !conexao_.conteudoRecusado();
+    resultado.bloqueado = conexao_.bloqueado();
     resultado.detalhe = conexao_.ultimoErro();
   }
   bool todos = conexao_.conectada();
@@ -127,12 +138,21 @@ void TfrmDM::AtualizarBanco(int versaoAnterior) {
 }
 
 bool TfrmDM::Commit() {
-  return conexao_.commit();
+  if (conexao_.commit()) return true;
+  relerAposDesfazer();
+  return false;
+}
+
+void TfrmDM::relerAposDesfazer() {
+  // A dataset in edit keeps its pending record; refreshing it would post that record.
+  for (Conjunto* c : conjuntosEmOrdem()) {
+    if (c->state() == Conjunto::Estado::Navegacao) static_cast<void>(c->refresh());
+  }
 }
 
 QString TfrmDM::ZConnectionAfterPost(Conjunto& conjunto) {
   QString falha;
-  if (!conexao_.commit()) {
+  if (!Commit()) {
     falha = conexao_.ultimoErro();
   } else if (!conjunto.refresh()) {
     falha = conjunto.ultimoErro();

@@ -8,11 +8,14 @@
 
 // What opening or closing the database came to. The module shows no message: the window tells
 // the user, "Erro ao ativar sessão do banco de dados!" when falhaNaConexao and
-// "Erro ao desativar sessão do banco de dados!" when falhaNaDesconexao.
+// "Erro ao desativar sessão do banco de dados!" when falhaNaDesconexao. bloqueado comes with
+// falhaNaConexao when another program held the file locked: the file may be fine, and detalhe
+// says so.
 struct ResultadoBanco {
   bool ok = false;
   bool falhaNaConexao = false;
   bool falhaNaDesconexao = false;
+  bool bloqueado = false;
   QString detalhe;
 };
 
@@ -23,8 +26,9 @@ struct ResultadoBanco {
 class TfrmDM {
  public:
   // DataModuleCreate: opens the database at once; bancoDisponivel() tells how that went.
-  explicit TfrmDM(const QString& caminhoBanco);
-  // DataModuleDestroy: closes the datasets and the connection, discarding uncommitted work.
+  // esperaPorBloqueioMs: how long a statement waits for another program's lock on the file.
+  explicit TfrmDM(const QString& caminhoBanco, int esperaPorBloqueioMs = kEsperaPorBloqueioMs);
+  // DataModuleDestroy: Encerrar(), its result dropped.
   ~TfrmDM();
   TfrmDM(const TfrmDM&) = delete;
   TfrmDM& operator=(const TfrmDM&) = delete;
@@ -38,9 +42,13 @@ class TfrmDM {
   [[nodiscard]] ResultadoBanco AbrirBanco();
   // Closes the six datasets and disconnects; work no commit covered is discarded.
   [[nodiscard]] ResultadoBanco FecharBanco();
+  // The shut-down of the data module with its result, for the main window to report: FecharBanco
+  // and a second disconnect. Afterwards the destructor has nothing left to do.
+  [[nodiscard]] ResultadoBanco Encerrar();
   // Brings a database of an older layout up to this one; the layout has not changed yet.
   void AtualizarBanco(int versaoAnterior);
-  // Makes every change so far permanent.
+  // Makes every change so far permanent. On failure nothing of the open transaction is kept and
+  // the datasets are read again, so they show what the file holds.
   [[nodiscard]] bool Commit();
 
   Conexao& conexao() { return conexao_; }
@@ -59,6 +67,7 @@ class TfrmDM {
   QVariant CalcularAvaliacao(const Conjunto& avaliacoes, int linha, const QString& campo) const;
   QVariant CalcularLaboratorio(const Conjunto& laboratorio, int linha, const QString& campo) const;
   QVector<Conjunto*> conjuntosEmOrdem();
+  void relerAposDesfazer();
 
   QString caminhoBanco_;
   int versaoBanco_ = 0;

@@ -4,14 +4,30 @@
 #include <QFileInfo>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
+#include <future>
 #include <limits>
+#include <thread>
 
-#include "support/ApoioBanco.h"
 #include "core/records/untDM.h"
 #include "support/AmbienteDeTeste.h"
+#include "support/ApoioBanco.h"
 
 using namespace ApoioBanco;
+
+namespace {
+
+// The connection opened last in this process, learnt through SQLite's auto-extension hook, which
+// runs for every connection opened: how a test reaches the data module's own connection.
+sqlite3* ultimaConexao = nullptr;
+
+int LembrarConexao(sqlite3* conexao, char**, const sqlite3_api_routines*) {
+  ultimaConexao = conexao;
+  return SQLITE_OK;
+}
+
+}  // namespace
 
 // The data module over a real database file: creation, checks of an existing file, the
 // transactions and hooks, the derived display fields and the samples.
@@ -387,6 +403,152 @@ class TesteDM : public QObject {
     QVERIFY(dm.FecharBanco().ok);
     QVERIFY(dm.AbrirBanco().ok);
     QCOMPARE(AmostrasDaAvaliacao(dm, 1), 1000);
+  }
+
+  // A save whose commit fails (another program reading the file holds its shared lock past the
+  // wait) must leave the file, the dataset and the result in agreement, and nothing of it may
+  // land with the next save that succeeds.
+  void commitFalhoNaoFicaPendente_data() {
+    QTest::addColumn<QString>("operacao");
+    QTest::newRow("avaliado incluído") << "incluir";
+    QTest::newRow("grupo renomeado") << "renomear";
+    QTest::newRow("avaliador excluído") << "excluir";
+    QTest::newRow("amostras e Commit") << "amostras";
+  }
+
+  void commitFalhoNaoFicaPendente() {
+    QFETCH(QString, operacao);
+    {
+      TfrmDM dm(caminho_);
+      QVERIFY(Acrescentar(dm.qGrupos(), {{"Grupo", 3}, {"Nome", "SUB-15"}}));
+      QVERIFY(Acrescentar(dm.qAvaliadores(), {{"Avaliador", 5}, {"Nome", "ANA"}}));
+    }
+    TfrmDM dm(caminho_, 50);
+    dm.qAvaliacoesDados().definirParametro("AVALIACAO", 9);
+    QVERIFY(dm.qAvaliacoesDados().refresh());
+
+    SQLite::Database leitor(caminho_.toStdString(), SQLite::OPEN_READWRITE);
+    leitor.exec("BEGIN");
+    QCOMPARE(leitor.execAndGet("SELECT count(*) FROM GRUPOS").getInt(), 2);
+
+    bool gravou = true;
+    QString erro;
+    if (operacao == "incluir") {
+      gravou = Acrescentar(dm.qAvaliados(), {{"Avaliado", 1}, {"Nome", "JOAO"}});
+      erro = dm.qAvaliados().ultimoErro();
+      QVERIFY(!dm.qAvaliados().locate("Avaliado", 1));
+      QVERIFY(dm.qAvaliados().isEmpty());
+    } else if (operacao == "renomear") {
+      QVERIFY(dm.qGrupos().locate("Grupo", 3));
+      gravou = Alterar(dm.qGrupos(), {{"Nome", "SUB-17"}});
+      erro = dm.qGrupos().ultimoErro();
+      QVERIFY(dm.qGrupos().locate("Grupo", 3));
+      QCOMPARE(dm.qGrupos().texto("Nome"), QStringLiteral("SUB-15"));
+    } else if (operacao == "excluir") {
+      QVERIFY(dm.qAvaliadores().locate("Avaliador", 5));
+      gravou = dm.qAvaliadores().remove();
+      erro = dm.qAvaliadores().ultimoErro();
+      QVERIFY(dm.qAvaliadores().locate("Avaliador", 5));
+    } else {
+      QVERIFY(dm.qAvaliacoesDados().acrescentarLote(Amostras(9, 10)));
+      QCOMPARE(dm.qAvaliacoesDados().recordCount(), 10);
+      gravou = dm.Commit();
+      erro = dm.conexao().ultimoErro();
+      QVERIFY(dm.qAvaliacoesDados().isEmpty());
+    }
+    QVERIFY(!gravou);
+    QVERIFY2(erro.contains("locked"), qPrintable(erro));
+
+    // The other program lets go; the next save of the same dataset succeeds on its own.
+    leitor.exec("ROLLBACK");
+    if (operacao == "amostras") {
+      QVERIFY(dm.Commit());
+    } else {
+      Conjunto& c = operacao == "incluir"    ? dm.qAvaliados()
+                    : operacao == "renomear" ? dm.qGrupos()
+                                             : dm.qAvaliadores();
+      QVERIFY2(Acrescentar(c, {{qPrintable(c.campos()[0].nome), 40}}), qPrintable(c.ultimoErro()));
+    }
+    QCOMPARE(Contar(caminho_, "AVALIADOS"), operacao == "incluir" ? 1 : 0);
+    QVERIFY(!Consultar(caminho_, "select Nome from AVALIADOS where Avaliado = 1").isValid());
+    QCOMPARE(Consultar(caminho_, "select Nome from GRUPOS where Grupo = 3").toString(),
+             QStringLiteral("SUB-15"));
+    QCOMPARE(Consultar(caminho_, "select Nome from AVALIADORES where Avaliador = 5").toString(),
+             QStringLiteral("ANA"));
+    QCOMPARE(Contar(caminho_, "AVALIACOESDADOS"), 0);
+  }
+
+  // A lock another program lets go of within the wait delays the save instead of failing it.
+  void bloqueioBreveApenasAtrasa() {
+    { TfrmDM criar(caminho_); }
+    TfrmDM dm(caminho_);
+    std::promise<void> travado;
+    std::thread outroPrograma([&] {
+      SQLite::Database leitor(caminho_.toStdString(), SQLite::OPEN_READWRITE);
+      leitor.exec("BEGIN");
+      static_cast<void>(leitor.execAndGet("SELECT count(*) FROM GRUPOS"));
+      travado.set_value();
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      leitor.exec("ROLLBACK");
+    });
+    travado.get_future().wait();
+    const bool gravou = Acrescentar(dm.qAvaliados(), {{"Avaliado", 1}, {"Nome", "JOAO"}});
+    outroPrograma.join();
+    QVERIFY2(gravou, qPrintable(dm.qAvaliados().ultimoErro()));
+    QCOMPARE(Consultar(caminho_, "select Nome from AVALIADOS where Avaliado = 1").toString(),
+             QStringLiteral("JOAO"));
+  }
+
+  void bancoBloqueadoNaAberturaNaoEArquivoErrado() {
+    { TfrmDM criar(caminho_); }
+    const QByteArray antes = ConteudoDoArquivo(caminho_);
+    {
+      SQLite::Database outro(caminho_.toStdString(), SQLite::OPEN_READWRITE);
+      outro.exec("BEGIN EXCLUSIVE");
+      TfrmDM dm(caminho_, 50);
+      QVERIFY(!dm.bancoDisponivel());
+      const ResultadoBanco& r = dm.resultadoAbertura();
+      QVERIFY(r.bloqueado);
+      QVERIFY(r.falhaNaConexao);
+      QCOMPARE(r.detalhe, "O banco de dados está bloqueado por outro programa: " + caminho_);
+      outro.exec("ROLLBACK");
+    }
+    QCOMPARE(ConteudoDoArquivo(caminho_), antes);
+    TfrmDM dm(caminho_, 50);
+    QVERIFY(dm.bancoDisponivel());
+    QVERIFY(!dm.resultadoAbertura().bloqueado);
+  }
+
+  void encerramentoInformaFalhaAoDesconectar_data() {
+    QTest::addColumn<bool>("desfazerFalha");
+    QTest::newRow("normal") << false;
+    QTest::newRow("rollback falha") << true;
+  }
+
+  void encerramentoInformaFalhaAoDesconectar() {
+    QFETCH(bool, desfazerFalha);
+    const auto lembrar = reinterpret_cast<void (*)()>(LembrarConexao);
+    QCOMPARE(sqlite3_auto_extension(lembrar), SQLITE_OK);
+    TfrmDM dm(caminho_);
+    QCOMPARE(sqlite3_cancel_auto_extension(lembrar), 1);
+    QVERIFY(ultimaConexao);
+    QVERIFY(Acrescentar(dm.qAvaliados(), {{"Avaliado", 1}}));
+    if (desfazerFalha) {
+      // A query still running when the connection is interrupted: SQLite then refuses the
+      // rollback of the uncommitted work with SQLITE_INTERRUPT.
+      SQLite::Statement& pendente = dm.conexao().preparado("SELECT Avaliado FROM AVALIADOS");
+      QVERIFY(pendente.executeStep());
+      sqlite3_interrupt(ultimaConexao);
+    }
+    const ResultadoBanco r = dm.Encerrar();
+    QCOMPARE(r.ok, !desfazerFalha);
+    QCOMPARE(r.falhaNaDesconexao, desfazerFalha);
+    QCOMPARE(r.detalhe.isEmpty(), !desfazerFalha);
+    QVERIFY(!r.falhaNaConexao);
+    QVERIFY(!dm.conexao().conectada());
+    QVERIFY(!dm.qAvaliados().active());
+    QVERIFY(dm.Encerrar().ok);  // nothing left for the destructor
+    QCOMPARE(Contar(caminho_, "AVALIADOS"), 1);
   }
 };
 
