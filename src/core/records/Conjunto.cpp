@@ -100,6 +100,7 @@ void Conjunto::anunciarInsercao(int primeira, int ultima, const std::function<vo
   const bool avisando = avisar();
   if (avisando) emit antesDeInserirLinhas(primeira, ultima);
   alterar();
+  ++versaoDasLinhas_;
   if (avisando) emit linhasInseridas(primeira, ultima);
 }
 
@@ -107,6 +108,7 @@ void Conjunto::anunciarReinicio(const std::function<void()>& alterar) {
   const bool avisando = avisar();
   if (avisando) emit antesDeReiniciar();
   alterar();
+  ++versaoDasLinhas_;
   if (avisando) emit reiniciado();
 }
 
@@ -335,8 +337,12 @@ QString Conjunto::textoExibidoNaLinha(int linha, int campo) const {
 }
 
 QString Conjunto::textoExibido(const QString& campo) const {
+  return textoExibido(indiceCampo(campo));
+}
+
+QString Conjunto::textoExibido(int campo) const {
   const bool editando = estado_ == Estado::Insercao || estado_ == Estado::Edicao;
-  return textoExibidoNaLinha(editando ? kRegistroEmEdicao : atual_, indiceCampo(campo));
+  return textoExibidoNaLinha(editando ? kRegistroEmEdicao : atual_, campo);
 }
 
 // ---- editing ----
@@ -466,6 +472,7 @@ bool Conjunto::post() {
     posicionar(nova, false, false);
   } else {
     substituirArmazenado(atual_, gravado);
+    ++versaoDasLinhas_;
     if (avisar()) emit linhaAlterada(atual_);
   }
   if (avisar()) emit edicaoAlterada();
@@ -492,6 +499,7 @@ bool Conjunto::remove() {
   const bool avisando = avisar();
   if (avisando) emit antesDeRemoverLinhas(removida, removida);
   removerArmazenado(removida);
+  ++versaoDasLinhas_;
   if (avisando) emit linhasRemovidas(removida, removida);
   const int linha = std::min(removida, recordCount() - 1);
   posicionar(linha, isEmpty(), isEmpty());

@@ -101,13 +101,17 @@ class Conjunto : public QObject {
   double real(const QString& campo) const { return valor(campo).toDouble(); }
   QDateTime dataHora(const QString& campo) const { return valor(campo).toDateTime(); }
   QByteArray binario(const QString& campo) const { return valor(campo).toByteArray(); }
-  // The text grids and exports show.
+  // The text grids and exports show; by name, or by field number for a walk over every field.
   QString textoExibido(const QString& campo) const;
+  QString textoExibido(int campo) const;
 
   // Random access for grid models; rows out of range give an invalid value and an empty text.
   QVariant valorNaLinha(int linha, int campo) const;
   QVariant valorNaLinha(int linha, const QString& campo) const;
   QString textoExibidoNaLinha(int linha, int campo) const;
+  // Changes whenever the stored rows change (read again, appended, replaced, removed, closed), so
+  // that what is built from them, a key index, knows when to build again.
+  quint64 versaoDasLinhas() const { return versaoDasLinhas_; }
 
   void disableControls();
   void enableControls();
@@ -188,5 +192,6 @@ class Conjunto : public QObject {
   bool modificado_ = false;
   int bloqueios_ = 0;
   bool pendente_ = false;
+  quint64 versaoDasLinhas_ = 0;
   QString erro_;
 };

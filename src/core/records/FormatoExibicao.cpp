@@ -7,11 +7,19 @@
 
 namespace {
 
-QLocale LocalidadeDeExibicao(bool agruparMilhares) {
+QLocale CriarLocalidade(bool agruparMilhares) {
   QLocale local(QLocale::Portuguese, QLocale::Brazil);
   local.setNumberOptions(agruparMilhares ? QLocale::DefaultNumberOptions
                                          : QLocale::OmitGroupSeparator);
   return local;
+}
+
+// Built once: finding a locale by language and country costs more than formatting the number, and
+// a search formats every cell of every row.
+const QLocale& LocalidadeDeExibicao(bool agruparMilhares) {
+  static const QLocale comMilhares = CriarLocalidade(true);
+  static const QLocale semMilhares = CriarLocalidade(false);
+  return agruparMilhares ? comMilhares : semMilhares;
 }
 
 bool EhFormatoDeData(const QString& formato) {
@@ -32,7 +40,7 @@ int CasasDecimais(const QString& formato) {
 }
 
 QString FormatarNumero(double valor, const QString& formato) {
-  const QLocale local = LocalidadeDeExibicao(formato.contains(u','));
+  const QLocale& local = LocalidadeDeExibicao(formato.contains(u','));
   QString texto = local.toString(valor, 'f', CasasDecimais(formato));
   // A value that rounds to zero shows without a sign, as the toolkit's formatter does.
   const bool soZeros =

@@ -4,8 +4,11 @@
 
 QString TextoDaLinha(const Conjunto& conjunto) {
   QString texto;
-  for (const DefinicaoCampo& campo : conjunto.campos()) {
-    texto += QStringLiteral("/[") + conjunto.textoExibido(campo.nome) + QStringLiteral("]\\");
+  texto.reserve(512);
+  for (int campo = 0; campo < conjunto.quantidadeCampos(); ++campo) {
+    texto += u"/[";
+    texto += conjunto.textoExibido(campo);
+    texto += u"]\\";
   }
   return texto;
 }

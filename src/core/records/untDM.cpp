@@ -21,26 +21,6 @@ static QString LerEsquema() {
 namespace {
 
 constexpr int kVersaoBanco = 1008;
-constexpr int kLimitePesquisa = 20;
-constexpr int kLimiteNomeAvaliador = 255;
-
-// The named column of the row of `origem` whose integer key equals `chave`.
-QVariant Pesquisar(const Conjunto& origem, const QString& campoChave, const QVariant& chave,
-                   const QString& campoResultado) {
-  if (!chave.isValid()) return QVariant();
-  const int indiceChave = origem.indiceCampo(campoChave);
-  for (int linha = 0; linha < origem.recordCount(); ++linha) {
-    const QVariant valor = origem.valorNaLinha(linha, indiceChave);
-    if (valor.isValid() && valor.toLongLong() == chave.toLongLong()) {
-      return origem.valorNaLinha(linha, campoResultado);
-    }
-  }
-  return QVariant();
-}
-
-QVariant Cortar(const QVariant& valor, int limite) {
-  return valor.isValid() ? QVariant(valor.toString().left(limite)) : QVariant();
-}
 
 QString TextoDoSexo(const Conjunto& avaliacoes, const QVariant& valor) {
   if (avaliacoes.isEmpty()) return QString();
@@ -58,7 +38,8 @@ TfrmDM::TfrmDM(const QString& caminhoBanco, int esperaPorBloqueioMs)
       qAvaliacoes_(conexao_, DefinicaoAvaliacoes()),
       qAvaliacoesDados_(conexao_, DefinicaoAvaliacoesDados()),
       qLaboratorio_(conexao_, DefinicaoLaboratorio()),
-      qAvaliadores_(conexao_, DefinicaoAvaliadores()) {
+      qAvaliadores_(conexao_, DefinicaoAvaliadores()),
+      camposPesquisados_(qAvaliacoes_, qAvaliados_, qGrupos_, qAvaliadores_, qLaboratorio_) {
   const auto aposGravar = [this](Conjunto& c) { return ZConnectionAfterPost(c); };
   const auto aposExcluir = [this](Conjunto& c) { return qAvaliadosAfterDelete(c); };
   Conjunto* const comConfirmacao[] = {&qAvaliados_, &qGrupos_, &qAvaliacoes_, &qAvaliadores_};
@@ -68,12 +49,12 @@ TfrmDM::TfrmDM(const QString& caminhoBanco, int esperaPorBloqueioMs)
   }
   qLaboratorio_.definirAposGravar(aposGravar);
   qGrupos_.definirAposAbrir([this](Conjunto& c) { return qGruposAfterOpen(c); });
-  qAvaliacoes_.definirCalculo([this](const Conjunto& c, int linha, const QString& campo) {
-    return CalcularAvaliacao(c, linha, campo);
+  qAvaliacoes_.definirCalculo([this](const Conjunto&, int linha, const QString& campo) {
+    return camposPesquisados_.daAvaliacao(linha, campo);
   });
   qAvaliacoes_.definirTextoDeExibicao(QStringLiteral("Sexo"), TextoDoSexo);
-  qLaboratorio_.definirCalculo([this](const Conjunto& c, int linha, const QString& campo) {
-    return CalcularLaboratorio(c, linha, campo);
+  qLaboratorio_.definirCalculo([this](const Conjunto&, int linha, const QString& campo) {
+    return camposPesquisados_.doLaboratorio(linha, campo);
   });
 
   versaoBanco_ = kVersaoBanco;
@@ -177,58 +158,6 @@ QString TfrmDM::qGruposAfterOpen(Conjunto& grupos) {
   }
   grupos.close();
   return grupos.open() ? QString() : grupos.ultimoErro();
-}
-
-QVariant TfrmDM::CalcularAvaliacao(const Conjunto& avaliacoes, int linha,
-                                   const QString& campo) const {
-  if (campo == QLatin1String("Laboratorio")) {
-    return qLaboratorio_.isEmpty() ? QVariant()
-                                   : qLaboratorio_.valorNaLinha(0, QStringLiteral("Nome"));
-  }
-  if (campo == QLatin1String("NomeAvaliador")) {
-    const QString avaliador =
-        avaliacoes.valorNaLinha(linha, QStringLiteral("Avaliador")).toString();
-    if (avaliador.isEmpty()) return QVariant();
-    const int indiceCodigo = qAvaliadores_.indiceCampo(QStringLiteral("Avaliador"));
-    for (int i = 0; i < qAvaliadores_.recordCount(); ++i) {
-      const QVariant codigo = qAvaliadores_.valorNaLinha(i, indiceCodigo);
-      if (codigo.isValid() && QString::number(codigo.toLongLong()) == avaliador) {
-        return Cortar(qAvaliadores_.valorNaLinha(i, QStringLiteral("Nome")), kLimiteNomeAvaliador);
-      }
-    }
-    return QVariant();
-  }
-  const QVariant avaliado = avaliacoes.valorNaLinha(linha, QStringLiteral("Avaliado"));
-  const QVariant grupo = avaliacoes.valorNaLinha(linha, QStringLiteral("Grupo"));
-  const QString codigoAvaliado = QStringLiteral("Avaliado");
-  const QString codigoGrupo = QStringLiteral("Grupo");
-  if (campo == QLatin1String("Altura")) {
-    return Pesquisar(qAvaliados_, codigoAvaliado, avaliado, campo);
-  }
-  if (campo == QLatin1String("NomeAvaliado")) {
-    return Cortar(Pesquisar(qAvaliados_, codigoAvaliado, avaliado, QStringLiteral("Nome")),
-                  kLimitePesquisa);
-  }
-  if (campo == QLatin1String("Apelido") || campo == QLatin1String("Modalidade") ||
-      campo == QLatin1String("Posicao")) {
-    return Cortar(Pesquisar(qAvaliados_, codigoAvaliado, avaliado, campo), kLimitePesquisa);
-  }
-  if (campo == QLatin1String("NomeGrupo")) {
-    return Cortar(Pesquisar(qGrupos_, codigoGrupo, grupo, QStringLiteral("Nome")), kLimitePesquisa);
-  }
-  if (campo == QLatin1String("Temporada")) {
-    return Cortar(Pesquisar(qGrupos_, codigoGrupo, grupo, campo), kLimitePesquisa);
-  }
-  return QVariant();
-}
-
-QVariant TfrmDM::CalcularLaboratorio(const Conjunto& laboratorio, int linha,
-                                     const QString& campo) const {
-  if (campo != QLatin1String("NomeAvaliadorPadrao")) return QVariant();
-  const QVariant padrao = laboratorio.valorNaLinha(linha, QStringLiteral("AvaliadorPadrao"));
-  return Cortar(
-      Pesquisar(qAvaliadores_, QStringLiteral("Avaliador"), padrao, QStringLiteral("Nome")),
-      kLimitePesquisa);
 }
 
 qint64 ProximaChave(Conjunto& conjunto, const QString& campoChave) {

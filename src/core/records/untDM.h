@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/records/CamposPesquisados.h"
 #include "core/records/Conexao.h"
 #include "core/records/ConjuntoAmostras.h"
 #include "core/records/ConjuntoTabela.h"
@@ -64,8 +65,6 @@ class TfrmDM {
   QString ZConnectionAfterPost(Conjunto& conjunto);
   QString qAvaliadosAfterDelete(Conjunto& conjunto);
   QString qGruposAfterOpen(Conjunto& grupos);
-  QVariant CalcularAvaliacao(const Conjunto& avaliacoes, int linha, const QString& campo) const;
-  QVariant CalcularLaboratorio(const Conjunto& laboratorio, int linha, const QString& campo) const;
   QVector<Conjunto*> conjuntosEmOrdem();
   void relerAposDesfazer();
 
@@ -80,6 +79,7 @@ class TfrmDM {
   ConjuntoAmostras qAvaliacoesDados_;
   ConjuntoTabela qLaboratorio_;
   ConjuntoTabela qAvaliadores_;
+  CamposPesquisados camposPesquisados_;
 };
 
 // Code for a new row: the key of the key-ordered dataset's last row (to which it moves) plus 1;

@@ -225,6 +225,88 @@ class TesteDM : public QObject {
     QCOMPARE(av.texto("NomeAvaliado"), QStringLiteral("OUTRO NOME"));
   }
 
+  // Looked-up fields follow every change of the table they look in, also when they were read
+  // just before it (a stale copy of the referenced rows would still answer then).
+  void pesquisasSeguemAsMudancas_data() {
+    QTest::addColumn<QString>("mudanca");
+    QTest::addColumn<qint64>("avaliacao");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QVariant>("esperado");
+    QTest::newRow("avaliado renomeado")
+        << "renomear avaliado" << qint64(1) << "NomeAvaliado" << QVariant("OUTRO NOME");
+    QTest::newRow("avaliado excluído")
+        << "excluir avaliado" << qint64(1) << "NomeAvaliado" << QVariant();
+    QTest::newRow("avaliado anterior excluído")
+        << "excluir anterior" << qint64(1) << "NomeAvaliado" << QVariant("JOSÉ");
+    QTest::newRow("avaliado incluído")
+        << "incluir avaliado" << qint64(2) << "NomeAvaliado" << QVariant("MARIA");
+    QTest::newRow("código do avaliado mudado")
+        << "mudar código" << qint64(1) << "Apelido" << QVariant();
+    QTest::newRow("grupo renomeado")
+        << "renomear grupo" << qint64(1) << "NomeGrupo" << QVariant("SUB-20");
+    QTest::newRow("avaliador renomeado")
+        << "renomear avaliador" << qint64(1) << "NomeAvaliador" << QVariant("BEATRIZ");
+    QTest::newRow("avaliados lidos de novo")
+        << "reler avaliados" << qint64(1) << "Modalidade" << QVariant("FUTSAL");
+    QTest::newRow("controles desligados")
+        << "sem avisos" << qint64(1) << "NomeAvaliado" << QVariant("OUTRO NOME");
+  }
+
+  void pesquisasSeguemAsMudancas() {
+    QFETCH(QString, mudanca);
+    QFETCH(qint64, avaliacao);
+    QFETCH(QString, campo);
+    QFETCH(QVariant, esperado);
+    TfrmDM dm(caminho_);
+    Conjunto& avaliados = dm.qAvaliados();
+    QVERIFY(Acrescentar(avaliados, {{"Avaliado", 3}, {"Nome", "ANTÔNIO"}}));
+    QVERIFY(Acrescentar(
+        avaliados,
+        {{"Avaliado", 4}, {"Nome", "JOSÉ"}, {"Apelido", "ZÉ"}, {"Modalidade", "VÔLEI"}}));
+    QVERIFY(Acrescentar(dm.qGrupos(), {{"Grupo", 2}, {"Nome", "SUB-17"}}));
+    QVERIFY(Acrescentar(dm.qAvaliadores(), {{"Avaliador", 12}, {"Nome", "ANA"}}));
+    Conjunto& av = dm.qAvaliacoes();
+    QVERIFY(
+        Acrescentar(av, {{"Avaliacao", 1}, {"Avaliado", 4}, {"Grupo", 2}, {"Avaliador", "12"}}));
+    QVERIFY(Acrescentar(av, {{"Avaliacao", 2}, {"Avaliado", 9}, {"Grupo", 0}}));
+    const auto ler = [&](qint64 chave, const char* nome) {
+      return av.locate("Avaliacao", chave) ? av.valor(nome) : QVariant("(sem amostragem)");
+    };
+    QCOMPARE(ler(1, "NomeAvaliado"), QVariant("JOSÉ"));
+    QCOMPARE(ler(1, "NomeGrupo"), QVariant("SUB-17"));
+    QCOMPARE(ler(1, "NomeAvaliador"), QVariant("ANA"));
+    QCOMPARE(ler(2, "NomeAvaliado"), QVariant());
+
+    if (mudanca == "renomear avaliado" || mudanca == "sem avisos") {
+      if (mudanca == "sem avisos") avaliados.disableControls();
+      QVERIFY(avaliados.locate("Avaliado", 4));
+      QVERIFY(Alterar(avaliados, {{"Nome", "OUTRO NOME"}}));
+    } else if (mudanca == "excluir avaliado" || mudanca == "excluir anterior") {
+      QVERIFY(avaliados.locate("Avaliado", mudanca == "excluir avaliado" ? 4 : 3));
+      QVERIFY(avaliados.remove());
+    } else if (mudanca == "incluir avaliado") {
+      QVERIFY(Acrescentar(avaliados, {{"Avaliado", 9}, {"Nome", "MARIA"}}));
+    } else if (mudanca == "mudar código") {
+      QVERIFY(avaliados.locate("Avaliado", 4));
+      QVERIFY(Alterar(avaliados, {{"Avaliado", 5}}));
+    } else if (mudanca == "renomear grupo") {
+      QVERIFY(dm.qGrupos().locate("Grupo", 2));
+      QVERIFY(Alterar(dm.qGrupos(), {{"Nome", "SUB-20"}}));
+    } else if (mudanca == "renomear avaliador") {
+      QVERIFY(dm.qAvaliadores().locate("Avaliador", 12));
+      QVERIFY(Alterar(dm.qAvaliadores(), {{"Nome", "BEATRIZ"}}));
+    } else {
+      QVERIFY(dm.Commit());
+      {
+        SQLite::Database outro(caminho_.toStdString(), SQLite::OPEN_READWRITE);
+        outro.exec("UPDATE AVALIADOS SET Modalidade = 'FUTSAL' WHERE Avaliado = 4");
+      }
+      QVERIFY(avaliados.refresh());
+    }
+    QCOMPARE(ler(avaliacao, qPrintable(campo)), esperado);
+    if (avaliados.controlsDisabled()) avaliados.enableControls();
+  }
+
   void laboratorioNomeadoApareceEmTodasAsAmostragens() {
     TfrmDM dm(caminho_);
     Conjunto& av = dm.qAvaliacoes();
