@@ -83,6 +83,13 @@ TfrmPrincipal::TfrmPrincipal(QWidget* pai) : QMainWindow(pai) {
   setWindowTitle(TituloComVersao(QString::fromLatin1(kTituloPrograma), versao));
 
   ArquivoConfiguracao configuracao(pastas_.arquivoConfiguracao);
+  // An unreadable file keeps its keys: every write to it is refused until it can be read again.
+  if (configuracao.leituraFalhou())
+    Mensagem(this,
+             configuracao.erro() +
+                 QStringLiteral("\nAs configurações não serão gravadas enquanto ele não puder ser "
+                                "lido."),
+             QMessageBox::Critical);
   std::ignore = configuracao.gravarTexto(QStringLiteral("Versão"), versao);
   LerParametrosInicio(configuracao, &parametros_);
 
@@ -103,7 +110,7 @@ TfrmPrincipal::~TfrmPrincipal() {
   // Shut-down order: platform 1's link, platform 2's, the database, the pictures, the progress
   // window.
   monitor_.reset();
-  if (dm_->bancoDisponivel() && dm_->FecharBanco().falhaNaDesconexao)
+  if (dm_->Encerrar().falhaNaDesconexao)
     Mensagem(nullptr, QStringLiteral("Erro ao desativar sessão do banco de dados!"),
              QMessageBox::Critical);
   dm_.reset();
@@ -114,8 +121,11 @@ TfrmPrincipal::~TfrmPrincipal() {
 void TfrmPrincipal::IniciarBanco() {
   dm_ = std::make_unique<TfrmDM>(pastas_.bancoDeDados);
   if (dm_->bancoDisponivel()) return;
-  if (dm_->resultadoAbertura().falhaNaConexao)
-    Mensagem(this, QStringLiteral("Erro ao ativar sessão do banco de dados!"),
+  const ResultadoBanco& abertura = dm_->resultadoAbertura();
+  if (abertura.falhaNaConexao)
+    Mensagem(this,
+             abertura.bloqueado ? abertura.detalhe
+                                : QStringLiteral("Erro ao ativar sessão do banco de dados!"),
              QMessageBox::Critical);
   Mensagem(
       this,

@@ -482,6 +482,19 @@ class TstPrincipal : public QObject {
     QCOMPARE(m[0].titulo, QString("Brivana"));
     QVERIFY2(m[0].texto.contains(raiz + "/Marvoda/Brivana1/"), qPrintable(m[0].texto));
   }
+
+  // A settings file that exists but cannot be read is named to the user and left as it is.
+  void configuracaoIlegivelAvisada() {
+    QVERIFY(QDir().mkpath(AmbienteDeTeste::arquivoConfiguracao() + "/SemPesoP1"));
+    TfrmPrincipal p;
+    const auto m = dialogos_->mensagens();
+    QCOMPARE(m.size(), 1);
+    QCOMPARE(m[0].icone, QMessageBox::Critical);
+    QVERIFY2(m[0].texto.startsWith("Não foi possível ler o arquivo de configuração: " +
+                                   AmbienteDeTeste::arquivoConfiguracao()),
+             qPrintable(m[0].texto));
+    QVERIFY(QFileInfo(AmbienteDeTeste::arquivoConfiguracao() + "/SemPesoP1").isDir());
+  }
 };
 
 BRIVANA_GUI_TEST_MAIN(TstPrincipal)
