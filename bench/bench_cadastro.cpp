@@ -6,10 +6,10 @@
 #include <QWindow>
 
 #include "AmbienteDeMedicao.h"
-#include "gui/app/untPrincipal.h"
 #include "core/records/PesquisaCadastro.h"
-#include "gui/records/untCadAvaliados.h"
 #include "core/records/untDM.h"
+#include "gui/app/untPrincipal.h"
+#include "gui/records/untCadAvaliados.h"
 
 namespace {
 

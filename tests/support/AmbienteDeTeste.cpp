@@ -6,9 +6,9 @@
 
 #include <memory>
 
+#include "core/device/untProtocolo.h"
 #include "core/settings/ArquivoConfiguracao.h"
 #include "core/settings/Pastas.h"
-#include "core/device/untProtocolo.h"
 
 namespace {
 std::unique_ptr<QTemporaryDir> g_casa;

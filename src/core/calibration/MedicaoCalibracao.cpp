@@ -28,8 +28,7 @@ FalhaPreparacao PrepararOperacao(MonitorDePlataformas& monitor, int plataforma, 
       IdentificarDispositivo(link, 1000, !SistemaRecusaCodigosAntigos()) == plataforma;
   if (!identificada) return FalhaPreparacao::Identificacao;
   std::ignore = LimparPorta(link);
-  if (!monitor.configurar(plataforma, modo))
-    return FalhaPreparacao::Configuracao;
+  if (!monitor.configurar(plataforma, modo)) return FalhaPreparacao::Configuracao;
   return FalhaPreparacao::Nenhuma;
 }
 

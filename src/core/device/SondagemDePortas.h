@@ -21,7 +21,7 @@ struct ModoDeSondagem {
 // temporary link on each, prepares it, identifies the device with a 500 ms timeout and closes it
 // again; for each device found calls `encontrado` (device, port). Stops before a port when
 // `parar` says so.
-void SondarPortas(const QStringList& portas, const ModoDeSondagem& modo,
-                  const std::function<bool()>& parar,
-                  const std::function<bool(const QString& porta)>& pular,
-                  const std::function<void(Dispositivo dispositivo, const QString& porta)>& encontrado);
+void SondarPortas(
+    const QStringList& portas, const ModoDeSondagem& modo, const std::function<bool()>& parar,
+    const std::function<bool(const QString& porta)>& pular,
+    const std::function<void(Dispositivo dispositivo, const QString& porta)>& encontrado);

@@ -28,7 +28,8 @@ InstanciaUnica::Resultado InstanciaUnica::adquirir() {
   // (a folder that cannot be written, a folder in the lock file's place) does not.
   qint64 pid = 0;
   QString maquina, programa;
-  if (trava_.error() != QLockFile::LockFailedError || !trava_.getLockInfo(&pid, &maquina, &programa))
+  if (trava_.error() != QLockFile::LockFailedError ||
+      !trava_.getLockInfo(&pid, &maquina, &programa))
     return Resultado::PastaInacessivel;
   QLocalSocket socket;
   socket.connectToServer(nomeServidor_);

@@ -13,21 +13,21 @@
 
 #include <tuple>
 
+#include "core/records/untDM.h"
 #include "core/settings/ArquivoConfiguracao.h"
 #include "core/settings/CentralizarJanela.h"
+#include "core/settings/untTiposFuncoes.h"
 #include "gui/app/CorDaJanela.h"
 #include "gui/app/ExecutarJanela.h"
 #include "gui/app/PainelPlataforma.h"
 #include "gui/app/ServicoDialogos.h"
 #include "gui/app/untImagens.h"
 #include "gui/app/untProgBar.h"
-#include "core/settings/untTiposFuncoes.h"
 #include "gui/calibration/untCalibracao.h"
 #include "gui/device/untConfCOM.h"
 #include "gui/records/untCadAvaliados.h"
 #include "gui/records/untCadGrupos.h"
 #include "gui/records/untCadLaboratorio.h"
-#include "core/records/untDM.h"
 
 namespace {
 
@@ -102,8 +102,8 @@ TfrmPrincipal::TfrmPrincipal(QWidget* pai) : QMainWindow(pai) {
   MostrarLogotipo();
 
   // Centred each time it is shown: the main window is not at its final place yet at start-up.
-  frmProgBar_ = new TfrmProgBar(*imagens_, [this](QWidget* janela) { CentralizarJanela(janela); },
-                                this);
+  frmProgBar_ = new TfrmProgBar(
+      *imagens_, [this](QWidget* janela) { CentralizarJanela(janela); }, this);
 }
 
 TfrmPrincipal::~TfrmPrincipal() {
@@ -363,22 +363,24 @@ void TfrmPrincipal::tmSensorTimer() {
 }
 
 void TfrmPrincipal::ParametrosExecute() {
-  ExecutarJanela(*this, std::make_unique<TfrmCalibracao>(*this, *monitor_, this), [this](QDialog&, int) {
-    const ArquivoConfiguracao conf(pastas_.arquivoConfiguracao);
-    for (int n = 1; n <= 2; ++n)
-      parametros_.plataforma(n).Ativa = conf.lerBooleano(ChavePlataforma("Ativa", n));
-  });
+  ExecutarJanela(
+      *this, std::make_unique<TfrmCalibracao>(*this, *monitor_, this), [this](QDialog&, int) {
+        const ArquivoConfiguracao conf(pastas_.arquivoConfiguracao);
+        for (int n = 1; n <= 2; ++n)
+          parametros_.plataforma(n).Ativa = conf.lerBooleano(ChavePlataforma("Ativa", n));
+      });
 }
 
 void TfrmPrincipal::ComunicacaoExecute() {
   monitor_->fecharLink(1);
   monitor_->fecharLink(2);
-  ExecutarJanela(*this, std::make_unique<TfrmConfCOM>(*this, *monitor_, this), [this](QDialog& janela, int r) {
-    if (r != QDialog::Accepted) return;
-    const auto& conf = static_cast<TfrmConfCOM&>(janela);
-    parametros_.plataforma(1).HardCOM = conf.portaDispositivo1();
-    parametros_.plataforma(2).HardCOM = conf.portaDispositivo2();
-  });
+  ExecutarJanela(*this, std::make_unique<TfrmConfCOM>(*this, *monitor_, this),
+                 [this](QDialog& janela, int r) {
+                   if (r != QDialog::Accepted) return;
+                   const auto& conf = static_cast<TfrmConfCOM&>(janela);
+                   parametros_.plataforma(1).HardCOM = conf.portaDispositivo1();
+                   parametros_.plataforma(2).HardCOM = conf.portaDispositivo2();
+                 });
   std::ignore = ArquivoConfiguracao(pastas_.arquivoConfiguracao)
                     .gravar({{"HardP1COM", parametros_.plataforma(1).HardCOM},
                              {"HardP2COM", parametros_.plataforma(2).HardCOM}});

@@ -6,11 +6,11 @@
 #include <functional>
 #include <memory>
 
-#include "gui/app/ListasDeImagens.h"
-#include "gui/app/OperacoesPrincipais.h"
 #include "core/device/MonitorDePlataformas.h"
 #include "core/settings/ParametrosPlataformas.h"
 #include "core/settings/Pastas.h"
+#include "gui/app/ListasDeImagens.h"
+#include "gui/app/OperacoesPrincipais.h"
 
 class QAction;
 class QChartView;

@@ -13,8 +13,7 @@ class TfrmProgBar : public QWidget {
   Q_OBJECT
 
  public:
-  TfrmProgBar(const TfrmImagens& imagens, std::function<void(QWidget*)> centralizar,
-              QWidget* pai);
+  TfrmProgBar(const TfrmImagens& imagens, std::function<void(QWidget*)> centralizar, QWidget* pai);
 
   QProgressBar* pbProgresso;
 

@@ -4,11 +4,11 @@
 #include <QProgressBar>
 #include <QTimer>
 
-#include "core/device/MonitorDePlataformas.h"
-#include "gui/app/ServicoDialogos.h"
-#include "gui/app/OperacoesPrincipais.h"
-#include "gui/app/untProgBar.h"
 #include "core/calibration/MedicaoCalibracao.h"
+#include "core/device/MonitorDePlataformas.h"
+#include "gui/app/OperacoesPrincipais.h"
+#include "gui/app/ServicoDialogos.h"
+#include "gui/app/untProgBar.h"
 
 namespace {
 
@@ -29,7 +29,10 @@ class LeituraSuspensa {
 OperacoesCalibracao::OperacoesCalibracao(QWidget* janela, OperacoesPrincipais& principal,
                                          MonitorDePlataformas& monitor, int plataforma,
                                          QTimer* tmLeitura)
-    : janela_(janela), principal_(principal), monitor_(monitor), n_(plataforma),
+    : janela_(janela),
+      principal_(principal),
+      monitor_(monitor),
+      n_(plataforma),
       tmLeitura_(tmLeitura) {}
 
 QString OperacoesCalibracao::Legenda(const QString& operacao) const {
@@ -80,9 +83,8 @@ std::optional<double> OperacoesCalibracao::Medir(const QString& pergunta, const 
   progresso->pbProgresso->setValue(0);
   progresso->show();
   progresso->repaint();
-  const std::optional<double> media =
-      MedirContagemMedia(monitor_.link(n_),
-                         [progresso](int leitura) { progresso->pbProgresso->setValue(leitura); });
+  const std::optional<double> media = MedirContagemMedia(
+      monitor_.link(n_), [progresso](int leitura) { progresso->pbProgresso->setValue(leitura); });
   progresso->close();
   if (!media) Mensagem(janela_, falha, QMessageBox::Critical, QMessageBox::Ok, legendaFalha);
   return media;

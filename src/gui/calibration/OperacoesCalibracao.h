@@ -19,8 +19,8 @@ class OperacoesPrincipais;
 // in the settings file the moment an operation succeeds.
 class OperacoesCalibracao {
  public:
-  OperacoesCalibracao(QWidget* janela, OperacoesPrincipais& principal, MonitorDePlataformas& monitor,
-                      int plataforma, QTimer* tmLeitura);
+  OperacoesCalibracao(QWidget* janela, OperacoesPrincipais& principal,
+                      MonitorDePlataformas& monitor, int plataforma, QTimer* tmLeitura);
 
   bool Zerar();
   // textoCarga: the load field as shown ("50,00").

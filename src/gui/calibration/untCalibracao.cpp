@@ -10,13 +10,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "gui/app/ServicoDialogos.h"
+#include "core/calibration/MedicaoCalibracao.h"
 #include "core/device/MonitorDePlataformas.h"
 #include "gui/app/FiltroNumerico.h"
 #include "gui/app/OperacoesPrincipais.h"
+#include "gui/app/ServicoDialogos.h"
 #include "gui/app/untProgBar.h"
 #include "gui/calibration/CoresCalibracao.h"
-#include "core/calibration/MedicaoCalibracao.h"
 
 namespace {
 
@@ -123,7 +123,8 @@ TfrmCalibracao::TfrmCalibracao(OperacoesPrincipais& principal, MonitorDePlatafor
     auto* m = new MetadeCalibracao(n, this);
     metade[n - 1] = m;
     metades->addWidget(m);
-    operacoes_[n - 1] = std::make_unique<OperacoesCalibracao>(this, principal, monitor, n, tmLeitura);
+    operacoes_[n - 1] =
+        std::make_unique<OperacoesCalibracao>(this, principal, monitor, n, tmLeitura);
     connect(m->cbAtiva, &QCheckBox::clicked, this, [this, n] { AtivaClick(n); });
     connect(m->cpLateral, &QComboBox::activated, this, [this, n] { LateralEscolhida(n); });
     connect(m->cpCarga, &QLineEdit::editingFinished, this, [this, n] { CargaEditada(n); });

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/app/Dialogo.h"
 #include <QGroupBox>
+#include "gui/app/Dialogo.h"
 
 #include <array>
 #include <memory>

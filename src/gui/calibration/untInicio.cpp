@@ -7,13 +7,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "gui/app/ServicoDialogos.h"
-#include "gui/app/untImagens.h"
+#include "core/calibration/MedicaoCalibracao.h"
 #include "core/device/MonitorDePlataformas.h"
 #include "gui/app/OperacoesPrincipais.h"
+#include "gui/app/ServicoDialogos.h"
+#include "gui/app/untImagens.h"
 #include "gui/app/untProgBar.h"
 #include "gui/calibration/CoresCalibracao.h"
-#include "core/calibration/MedicaoCalibracao.h"
 
 MetadeInicio::MetadeInicio(int n, QWidget* pai) : QWidget(pai), numero(n) {
   const QString p = 'P' + QString::number(n);
@@ -69,7 +69,8 @@ TfrmInicio::TfrmInicio(OperacoesPrincipais& principal, MonitorDePlataformas& mon
     metade[n - 1] = m;
     m->imSensor->setPixmap(desativado);
     coluna->addWidget(m);
-    operacoes_[n - 1] = std::make_unique<OperacoesCalibracao>(this, principal, monitor, n, tmLeitura);
+    operacoes_[n - 1] =
+        std::make_unique<OperacoesCalibracao>(this, principal, monitor, n, tmLeitura);
     connect(m->btZerar, &QPushButton::clicked, this, [this, n] { operacoes_[n - 1]->Zerar(); });
   }
 

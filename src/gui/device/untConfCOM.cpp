@@ -8,14 +8,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "gui/app/CorDaJanela.h"
-#include "gui/app/ListasDeImagens.h"
 #include "core/device/MonitorDePlataformas.h"
-#include "gui/app/ServicoDialogos.h"
-#include "gui/app/untImagens.h"
-#include "gui/app/OperacoesPrincipais.h"
 #include "core/device/TesteComunicacao.h"
 #include "core/device/untProtocolo.h"
+#include "gui/app/CorDaJanela.h"
+#include "gui/app/ListasDeImagens.h"
+#include "gui/app/OperacoesPrincipais.h"
+#include "gui/app/ServicoDialogos.h"
+#include "gui/app/untImagens.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/app/Dialogo.h"
 #include <QStringList>
+#include "gui/app/Dialogo.h"
 
 class MonitorDePlataformas;
 class QLabel;

@@ -8,19 +8,18 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "gui/app/ListasDeImagens.h"
-#include "gui/app/ServicoDialogos.h"
-#include "gui/app/untImagens.h"
-#include "gui/app/OperacoesPrincipais.h"
-#include "gui/calibration/CoresCalibracao.h"
 #include "core/records/Conjunto.h"
-#include "gui/records/GradeDeConjunto.h"
 #include "core/records/PesquisaCadastro.h"
 #include "core/records/untDM.h"
+#include "gui/app/ListasDeImagens.h"
+#include "gui/app/OperacoesPrincipais.h"
+#include "gui/app/ServicoDialogos.h"
+#include "gui/app/untImagens.h"
+#include "gui/calibration/CoresCalibracao.h"
+#include "gui/records/GradeDeConjunto.h"
 
 Cadastro::Cadastro(OperacoesPrincipais& principal, TfrmDM& dm, Conjunto& conjunto,
-                   EstadoPesquisa& pesquisa,
-                   ConfiguracaoCadastro configuracao, QWidget* pai)
+                   EstadoPesquisa& pesquisa, ConfiguracaoCadastro configuracao, QWidget* pai)
     : Dialogo(pai),
       dm_(dm),
       conjunto_(conjunto),

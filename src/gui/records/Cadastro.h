@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/app/Dialogo.h"
 #include <QString>
+#include "gui/app/Dialogo.h"
 
 #include "gui/records/GradeDeConjunto.h"
 

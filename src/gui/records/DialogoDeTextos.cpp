@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/records/Conjunto.h"
 #include "gui/app/ServicoDialogos.h"
 #include "gui/calibration/CoresCalibracao.h"
 #include "gui/records/CamposDeDialogo.h"
-#include "core/records/Conjunto.h"
 
 DialogoDeTextos::DialogoDeTextos(Conjunto& conjunto, const char* nome, const QString& titulo,
                                  std::initializer_list<Caixa> caixas, QWidget* pai)

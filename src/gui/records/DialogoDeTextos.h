@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gui/app/Dialogo.h"
 #include <QList>
 #include <QString>
+#include "gui/app/Dialogo.h"
 
 #include <initializer_list>
 

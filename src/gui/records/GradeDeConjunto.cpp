@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "gui/app/untImagens.h"
 #include "core/records/Conjunto.h"
+#include "gui/app/untImagens.h"
 #include "gui/records/ModeloConjunto.h"
 
 GradeDeConjunto::GradeDeConjunto(Conjunto& conjunto, const char* nome, QWidget* pai)

@@ -19,17 +19,17 @@
 #include <algorithm>
 #include <tuple>
 
-#include "gui/app/ListasDeImagens.h"
-#include "gui/app/ServicoDialogos.h"
-#include "gui/app/untImagens.h"
+#include "core/records/Conjunto.h"
+#include "core/records/untDM.h"
 #include "gui/app/ExecutarJanela.h"
 #include "gui/app/FiltroNumerico.h"
+#include "gui/app/ListasDeImagens.h"
 #include "gui/app/OperacoesPrincipais.h"
+#include "gui/app/ServicoDialogos.h"
+#include "gui/app/untImagens.h"
 #include "gui/calibration/CoresCalibracao.h"
 #include "gui/records/CamposDeDialogo.h"
-#include "core/records/Conjunto.h"
 #include "gui/records/GradeDeConjunto.h"
-#include "core/records/untDM.h"
 #include "gui/records/untNovoAvaliador.h"
 
 namespace {
@@ -261,8 +261,7 @@ bool TfrmCadLaboratorio::Concluir(int resultado) {
     return false;
   }
   // The logo is a copy for the reports; failing to write it is not worth a message.
-  if (!logotipo_.isNull())
-    std::ignore = logotipo_.save(pastaConfiguracao_ + kLogotipo, "JPG");
+  if (!logotipo_.isNull()) std::ignore = logotipo_.save(pastaConfiguracao_ + kLogotipo, "JPG");
   return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gui/app/Dialogo.h"
 #include <QImage>
 #include <QVariant>
+#include "gui/app/Dialogo.h"
 
 #include "gui/records/GradeDeConjunto.h"
 

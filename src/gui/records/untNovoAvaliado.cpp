@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/records/Conjunto.h"
+#include "gui/app/FiltroNumerico.h"
 #include "gui/app/ServicoDialogos.h"
 #include "gui/calibration/CoresCalibracao.h"
-#include "gui/app/FiltroNumerico.h"
 #include "gui/records/CamposDeDialogo.h"
-#include "core/records/Conjunto.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The platform status monitor driven tick by tick against simulated devices.
 #include <QtTest>
 
-#include "core/settings/ArquivoConfiguracao.h"
-#include "core/device/MonitorDePlataformas.h"
-#include "support/AmbienteDeTeste.h"
 #include "ProcessoSimulador.h"
+#include "core/device/MonitorDePlataformas.h"
+#include "core/settings/ArquivoConfiguracao.h"
+#include "support/AmbienteDeTeste.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <QSerialPort>
 
+#include "ProcessoSimulador.h"
 #include "core/device/untProtocolo.h"
 #include "support/AmbienteDeTeste.h"
-#include "ProcessoSimulador.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "support/ApoioBanco.h"
 #include "core/records/FormatoExibicao.h"
 #include "core/records/untDM.h"
 #include "support/AmbienteDeTeste.h"
+#include "support/ApoioBanco.h"
 
 using namespace ApoioBanco;
 

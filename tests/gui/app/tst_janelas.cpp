@@ -114,7 +114,8 @@ class TstJanelas : public QObject {
     if (janela == "avaliados") d = std::make_unique<TfrmCadAvaliados>(p, p.dm(), nullptr);
     if (janela == "laboratorio")
       d = std::make_unique<TfrmCadLaboratorio>(p, p.dm(), p.pastas().configuracao, nullptr);
-    if (janela == "novoAvaliado") d = std::make_unique<TfrmNovoAvaliado>(p.dm().qAvaliados(), nullptr);
+    if (janela == "novoAvaliado")
+      d = std::make_unique<TfrmNovoAvaliado>(p.dm().qAvaliados(), nullptr);
     // Everything a person can reach with TAB, buttons included, enabled for the test.
     for (QWidget* w : d->findChildren<QWidget*>()) w->setEnabled(true);
     d->show();
@@ -124,7 +125,8 @@ class TstJanelas : public QObject {
       connect(b, &QAbstractButton::clicked, this, [&clicados] { ++clicados; });
     QList<QWidget*> alcancaveis;
     for (QWidget* w : d->findChildren<QWidget*>())
-      if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && !qobject_cast<QComboBox*>(w->parentWidget()))
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
+          !qobject_cast<QComboBox*>(w->parentWidget()))
         alcancaveis << w;
     QVERIFY(!alcancaveis.isEmpty());
     for (QWidget* w : alcancaveis) {

@@ -12,18 +12,18 @@
 
 #include <sqlite3.h>
 
+#include "ProcessoSimulador.h"
 #include "core/settings/ArquivoConfiguracao.h"
+#include "core/settings/untTiposFuncoes.h"
+#include "gui/app/ExecutarJanela.h"
+#include "gui/app/ExecutarPrograma.h"
 #include "gui/app/InstanciaUnica.h"
 #include "gui/app/PainelPlataforma.h"
 #include "gui/app/Traducoes.h"
 #include "gui/app/untImagens.h"
-#include "gui/app/ExecutarJanela.h"
-#include "gui/app/ExecutarPrograma.h"
 #include "gui/app/untPrincipal.h"
 #include "gui/app/untProgBar.h"
-#include "core/settings/untTiposFuncoes.h"
 #include "support/DialogosRoteirizados.h"
-#include "ProcessoSimulador.h"
 #include "support/TesteDeJanela.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "ProcessoSimulador.h"
 #include "core/settings/ArquivoConfiguracao.h"
 #include "gui/app/untPrincipal.h"
 #include "gui/calibration/untCalibracao.h"
 #include "support/DialogosRoteirizados.h"
 #include "support/PrincipalDeTeste.h"
-#include "ProcessoSimulador.h"
 #include "support/TesteDeJanela.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ProcessoSimulador.h"
 #include "core/settings/ArquivoConfiguracao.h"
 #include "gui/app/untPrincipal.h"
 #include "gui/calibration/untCalibracao.h"
 #include "gui/calibration/untInicio.h"
 #include "support/DialogosRoteirizados.h"
 #include "support/PrincipalDeTeste.h"
-#include "ProcessoSimulador.h"
 #include "support/TesteDeJanela.h"
 
 namespace {

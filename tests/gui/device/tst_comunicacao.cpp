@@ -5,12 +5,12 @@
 
 #include <functional>
 
+#include "ProcessoSimulador.h"
+#include "core/device/untProtocolo.h"
 #include "core/settings/ArquivoConfiguracao.h"
 #include "gui/app/untPrincipal.h"
 #include "gui/device/untConfCOM.h"
-#include "core/device/untProtocolo.h"
 #include "support/DialogosRoteirizados.h"
-#include "ProcessoSimulador.h"
 #include "support/TesteDeJanela.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "support/ApoioBanco.h"
-#include "gui/app/untPrincipal.h"
 #include "core/records/Conjunto.h"
 #include "core/records/PesquisaCadastro.h"
-#include "gui/records/untCadAvaliados.h"
 #include "core/records/untDM.h"
+#include "gui/app/untPrincipal.h"
+#include "gui/records/untCadAvaliados.h"
 #include "gui/records/untNovoAvaliado.h"
+#include "support/ApoioBanco.h"
 #include "support/DialogosRoteirizados.h"
 #include "support/PrincipalDeTeste.h"
 #include "support/TesteDeJanela.h"

@@ -3,12 +3,12 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "support/ApoioBanco.h"
-#include "gui/app/untPrincipal.h"
 #include "core/records/Conjunto.h"
-#include "gui/records/untCadGrupos.h"
 #include "core/records/untDM.h"
+#include "gui/app/untPrincipal.h"
+#include "gui/records/untCadGrupos.h"
 #include "gui/records/untNovoGrupo.h"
+#include "support/ApoioBanco.h"
 #include "support/DialogosRoteirizados.h"
 #include "support/PrincipalDeTeste.h"
 #include "support/TesteDeJanela.h"

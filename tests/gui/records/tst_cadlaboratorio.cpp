@@ -12,8 +12,8 @@
 #include "support/ApoioBanco.h"
 
 #include "core/records/Conjunto.h"
-#include "gui/records/untCadLaboratorio.h"
 #include "core/records/untDM.h"
+#include "gui/records/untCadLaboratorio.h"
 #include "gui/records/untNovoAvaliador.h"
 #include "support/DialogosRoteirizados.h"
 #include "support/PrincipalDeTeste.h"
