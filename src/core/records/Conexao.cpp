@@ -152,6 +152,21 @@ bool Conexao::commit() {
   return false;
 }
 
+bool Conexao::desfazer() {
+  if (!conectada()) {
+    erro_ = QStringLiteral("Banco de dados desconectado.");
+    return false;
+  }
+  try {
+    if (emTransacao()) banco_->exec("ROLLBACK");
+    banco_->exec("BEGIN");
+    return true;
+  } catch (const std::exception& e) {
+    erro_ = QString::fromUtf8(e.what());
+    return false;
+  }
+}
+
 bool Conexao::executar(const QString& sql) {
   if (!conectada()) {
     erro_ = QStringLiteral("Banco de dados desconectado.");

@@ -51,6 +51,8 @@ class Conexao {
   // transaction is rolled back, so that nothing of it can land with a later commit; the caller
   // re-reads what it shows.
   [[nodiscard]] bool commit();
+  // Discards everything the open transaction holds and opens the next one.
+  [[nodiscard]] bool desfazer();
 
   // For statements outside the datasets (maintenance, tests).
   [[nodiscard]] bool executar(const QString& sql);

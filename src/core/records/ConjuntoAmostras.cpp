@@ -5,6 +5,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <array>
+#include <cmath>
 #include <exception>
 
 #include "core/records/Conexao.h"
@@ -111,8 +112,14 @@ bool ConjuntoAmostras::acrescentarLote(std::span<const RegistroAmostra> amostras
         insercao.reset();
         insercao.bind(1, static_cast<int64_t>(a.Avaliacao));
         insercao.bind(2, static_cast<int64_t>(a.SeqAmostra));
-        for (int i = 0; i < static_cast<int>(kReais.size()); ++i)
-          insercao.bind(3 + i, a.*kReais[i]);
+        // A value that could not be derived (NaN) is stored as NULL, never as a number.
+        for (int i = 0; i < static_cast<int>(kReais.size()); ++i) {
+          const double valor = a.*kReais[i];
+          if (std::isnan(valor))
+            insercao.bind(3 + i);
+          else
+            insercao.bind(3 + i, valor);
+        }
         insercao.exec();
         if (progresso) progresso(++gravadas);
       }
@@ -131,7 +138,11 @@ bool ConjuntoAmostras::acrescentarLote(std::span<const RegistroAmostra> amostras
   if (!carregada.isValid()) return true;
   std::vector<Linha> daAvaliacao;
   for (const RegistroAmostra& a : amostras) {
-    if (a.Avaliacao == carregada.toLongLong()) daAvaliacao.push_back({a, 0});
+    if (a.Avaliacao != carregada.toLongLong()) continue;
+    Linha l{a, 0};
+    for (int i = 0; i < static_cast<int>(kReais.size()); ++i)
+      if (std::isnan(a.*kReais[i])) l.nulos |= static_cast<std::uint16_t>(1u << (kPrimeiraReal + i));
+    daAvaliacao.push_back(l);
   }
   if (!daAvaliacao.empty()) {
     const int primeira = recordCount();

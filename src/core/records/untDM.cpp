@@ -124,6 +124,12 @@ bool TfrmDM::Commit() {
   return false;
 }
 
+bool TfrmDM::Desfazer() {
+  const bool desfeito = conexao_.desfazer();
+  relerAposDesfazer();
+  return desfeito;
+}
+
 void TfrmDM::relerAposDesfazer() {
   // A dataset in edit keeps its pending record; refreshing it would post that record.
   for (Conjunto* c : conjuntosEmOrdem()) {

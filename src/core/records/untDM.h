@@ -51,6 +51,8 @@ class TfrmDM {
   // Makes every change so far permanent. On failure nothing of the open transaction is kept and
   // the datasets are read again, so they show what the file holds.
   [[nodiscard]] bool Commit();
+  // Discards every change no commit covered and reads the datasets again.
+  [[nodiscard]] bool Desfazer();
 
   Conexao& conexao() { return conexao_; }
 
