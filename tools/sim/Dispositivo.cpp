@@ -15,6 +15,8 @@ namespace {
 constexpr std::int64_t kMilissegundo = 1000000;
 // A purge this soon after the start belongs to the start itself, not to its end.
 constexpr std::int64_t kTransmissaoMinimaNs = 50 * kMilissegundo;
+// How late the program's own purge after its start command may come on a loaded machine.
+constexpr std::int64_t kPrazoLimpezaDaPartidaNs = 1000 * kMilissegundo;
 // Bytes we hold beyond what the pseudo-terminal took; past it, streamed samples are lost.
 constexpr std::size_t kLimiteFila = 2048;
 constexpr std::size_t kMaiorQuadroComLixo = 16;
@@ -78,7 +80,14 @@ void Dispositivo::aoLimpar(std::int64_t agora) {
   // Whatever was on its way either side is gone with the purge.
   leitor_.descartar();
   fila_.clear();
-  if (transmitindo_ && agora - inicioNs_ >= kTransmissaoMinimaNs) encerrarTransmissao();
+  if (!transmitindo_) return;
+  // The program purges once right after starting the device, and under load that purge can come
+  // late: the first purge within a second of the start never ends the streaming.
+  if (limpezaDaPartida_ && agora - inicioNs_ < kPrazoLimpezaDaPartidaNs) {
+    limpezaDaPartida_ = false;
+    return;
+  }
+  if (agora - inicioNs_ >= kTransmissaoMinimaNs) encerrarTransmissao();
 }
 
 void Dispositivo::aoReceber(const std::uint8_t* bytes, std::size_t quantidade, std::int64_t agora) {
@@ -124,6 +133,7 @@ void Dispositivo::tratar(const quadro::Recebido& recebido, std::int64_t agora) {
 
 void Dispositivo::iniciarTransmissao(std::int64_t agora) {
   transmitindo_ = true;
+  limpezaDaPartida_ = true;
   inicioNs_ = agora;
   if (primeiroInicioNs_ < 0) primeiroInicioNs_ = agora;
   proximaAmostra_ = 0;

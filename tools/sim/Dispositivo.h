@@ -74,6 +74,7 @@ class Dispositivo {
   int leiturasAteFalha_ = 0;
 
   bool transmitindo_ = false;
+  bool limpezaDaPartida_ = false;  // the purge a program makes right after its start is pending
   std::int64_t inicioNs_ = 0;
   std::int64_t primeiroInicioNs_ = -1;
   std::int64_t proximaAmostra_ = 0;

@@ -21,11 +21,11 @@ ResultadoPartida IniciarColeta(MonitorDePlataformas& monitor, const std::array<b
     if (ativas[n - 1]) enviado[n - 1] = EnviarComando(monitor.link(n), cmdIniciarColeta);
   for (int n = 1; n <= 2; ++n) {
     if (!ativas[n - 1]) continue;
-    if (!enviado[n - 1]) {
-      TQuadro quadro{};
-      if (!ReceberQuadro(monitor.link(n), quadro, kFuncaoIniciar, 1000))
-        return {ResultadoPartida::Falha::Inicio, n};
-    }
+    // The purge below would also throw away a start command still on its way to the device, so
+    // the device's start reply is awaited first; when the command was sent it need not come.
+    TQuadro quadro{};
+    const bool respondeu = ReceberQuadro(monitor.link(n), quadro, kFuncaoIniciar, 1000);
+    if (!enviado[n - 1] && !respondeu) return {ResultadoPartida::Falha::Inicio, n};
     std::ignore = LimparPorta(monitor.link(n));
   }
   return {};
