@@ -9,13 +9,15 @@ packages=(
   qt6-multimedia-dev qt6-translations-l10n qt6-qpa-plugins qt6-l10n-tools libxkbcommon-dev
   libgl-dev libvulkan-dev
   libsqlitecpp-dev libsqlite3-dev libzip-dev zipcmp zipmerge ziptool libpugixml-dev zlib1g-dev
-  libbenchmark-dev zip unzip
+  libbenchmark-dev python3-openpyxl zip unzip
   xvfb xauth imagemagick fonts-dejavu-core fonts-liberation
 )
-# Optional groups, named on the command line: `fuzz` adds the fuzzer's compiler and runtime.
+# Optional groups, named on the command line: `fuzz` adds the fuzzer's compiler and runtime;
+# `libreoffice` adds LibreOffice Calc, with which the workbook tests check that exports open.
 for grupo in "$@"; do
   case "$grupo" in
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    libreoffice) packages+=(libreoffice-calc) ;;
     *) echo "Unknown package group: $grupo" >&2; exit 1 ;;
   esac
 done

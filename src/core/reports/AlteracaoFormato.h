@@ -10,8 +10,8 @@ enum class TipoAlteracao : std::uint8_t { Rotacao, AlinhamentoHorizontal, Negrit
 
 struct AlteracaoFormato {
   TipoAlteracao tipo = TipoAlteracao::Negrito;
-  int inteiro = 0;     // rotation in the file's textRotation form, alignment code, bold 0/1
-  std::string texto;   // number format, invariant form
+  int inteiro = 0;    // rotation in the file's textRotation form, alignment code, bold 0/1
+  std::string texto;  // number format, invariant form
 };
 
 struct FormatoDeIntervalo {

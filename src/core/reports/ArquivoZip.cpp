@@ -40,15 +40,15 @@ zip_int64_t chamadaDaFonte(void* dados, void* destino, zip_uint64_t tamanho,
       st->valid |= ZIP_STAT_MTIME;
       return sizeof(zip_stat_t);
     }
-    case ZIP_SOURCE_ERROR: return zip_error_to_data(&fonte->erro, destino, tamanho);
+    case ZIP_SOURCE_ERROR:
+      return zip_error_to_data(&fonte->erro, destino, tamanho);
     case ZIP_SOURCE_FREE:
       zip_error_fini(&fonte->erro);
       delete fonte;
       return 0;
     case ZIP_SOURCE_SUPPORTS:
       return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
-                                            ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
-                                            -1);
+                                            ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
     default:
       zip_error_set(&fonte->erro, ZIP_ER_OPNOTSUPP, 0);
       return -1;
@@ -84,8 +84,8 @@ Resultado lerArquivoZip(const QString& caminho, std::vector<ParteDoPacote>& part
     const zip_int64_t lidos =
         arquivoInterno ? zip_fread(arquivoInterno, parte.bytes.data(), st.size) : -1;
     if (!arquivoInterno || lidos != static_cast<zip_int64_t>(st.size)) {
-      const QString texto = textoDoErro(arquivoInterno ? zip_file_get_error(arquivoInterno)
-                                                       : zip_get_error(arquivo));
+      const QString texto =
+          textoDoErro(arquivoInterno ? zip_file_get_error(arquivoInterno) : zip_get_error(arquivo));
       if (arquivoInterno) zip_fclose(arquivoInterno);
       zip_discard(arquivo);
       return Resultado::falha(texto.isEmpty() ? QStringLiteral("leitura incompleta") : texto);

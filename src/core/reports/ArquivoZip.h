@@ -27,7 +27,7 @@ using FabricaDeLeitor = std::function<LeitorDeParte()>;
 struct ParteParaGravar {
   std::string nome;
   const std::string* bytes = nullptr;  // either fixed bytes...
-  FabricaDeLeitor produzir;           // ...or produced while written
+  FabricaDeLeitor produzir;            // ...or produced while written
 };
 
 // Writes the parts, deflated at a fast level, as the archive at caminho. libzip writes into a

@@ -12,17 +12,45 @@
 
 namespace {
 
-constexpr std::string_view kOrdemPlanilha[] = {
-    "sheetPr",         "dimension",       "sheetViews",    "sheetFormatPr",
-    "cols",            "sheetData",       "sheetCalcPr",   "sheetProtection",
-    "protectedRanges", "scenarios",       "autoFilter",    "sortState",
-    "dataConsolidate", "customSheetViews", "mergeCells",   "phoneticPr",
-    "conditionalFormatting", "dataValidations", "hyperlinks", "printOptions",
-    "pageMargins",     "pageSetup",       "headerFooter",  "rowBreaks",
-    "colBreaks",       "customProperties", "cellWatches",  "ignoredErrors",
-    "smartTags",       "drawing",         "legacyDrawing", "legacyDrawingHF",
-    "drawingHF",       "picture",         "oleObjects",    "controls",
-    "webPublishItems", "tableParts",      "extLst"};
+constexpr std::string_view kOrdemPlanilha[] = {"sheetPr",
+                                               "dimension",
+                                               "sheetViews",
+                                               "sheetFormatPr",
+                                               "cols",
+                                               "sheetData",
+                                               "sheetCalcPr",
+                                               "sheetProtection",
+                                               "protectedRanges",
+                                               "scenarios",
+                                               "autoFilter",
+                                               "sortState",
+                                               "dataConsolidate",
+                                               "customSheetViews",
+                                               "mergeCells",
+                                               "phoneticPr",
+                                               "conditionalFormatting",
+                                               "dataValidations",
+                                               "hyperlinks",
+                                               "printOptions",
+                                               "pageMargins",
+                                               "pageSetup",
+                                               "headerFooter",
+                                               "rowBreaks",
+                                               "colBreaks",
+                                               "customProperties",
+                                               "cellWatches",
+                                               "ignoredErrors",
+                                               "smartTags",
+                                               "drawing",
+                                               "legacyDrawing",
+                                               "legacyDrawingHF",
+                                               "drawingHF",
+                                               "picture",
+                                               "oleObjects",
+                                               "controls",
+                                               "webPublishItems",
+                                               "tableParts",
+                                               "extLst"};
 
 // Width of the default font's widest digit, in pixels, and what the spreadsheets add around it.
 constexpr double kPixelsPorCaractere = 7.0;
@@ -185,15 +213,16 @@ void ConteudoPlanilha::prepararGravacao(Estilos& estilos) {
             n = perfil.negrito ? (texto * 11 + 9) / 10 : texto;
             if (perfil.girado) {
               // Text running upwards makes its row taller and its column one line wide.
-              const double altura = texto * kPixelsPorCaractere * 0.75 *
-                                        (perfil.negrito ? 1.1 : 1.0) + kMargemPixels;
+              const double altura =
+                  texto * kPixelsPorCaractere * 0.75 * (perfil.negrito ? 1.1 : 1.0) + kMargemPixels;
               double& maior = alturas_[linha.numero];
               maior = std::max(maior, std::ceil(altura * 4.0) / 4.0);
               n = 2;
             }
             break;
           }
-          case TipoCelula::Vazia: break;
+          case TipoCelula::Vazia:
+            break;
         }
       }
       if (ajustar) caracteres[c.coluna] = std::max(caracteres[c.coluna], n);
@@ -223,8 +252,10 @@ void ConteudoPlanilha::gravarLarguras(const std::map<int, int>& caracteres) {
       const int maximo = col.attribute("max").as_int();
       if (minimo <= coluna && coluna <= maximo) {
         // Split a range of columns around the one that changes width.
-        if (minimo < coluna) cols.insert_copy_before(col, col).attribute("max").set_value(coluna - 1);
-        if (maximo > coluna) cols.insert_copy_after(col, col).attribute("min").set_value(coluna + 1);
+        if (minimo < coluna)
+          cols.insert_copy_before(col, col).attribute("max").set_value(coluna - 1);
+        if (maximo > coluna)
+          cols.insert_copy_after(col, col).attribute("min").set_value(coluna + 1);
         col.attribute("min").set_value(coluna);
         col.attribute("max").set_value(coluna);
         alvo = col;

@@ -22,20 +22,28 @@ constexpr std::array<std::pair<int, std::string_view>, 10> kFormatosEmbutidos = 
     {49, "@"},
 }};
 
-constexpr std::string_view kOrdemEstilos[] = {
-    "numFmts", "fonts",      "fills",      "borders", "cellStyleXfs", "cellXfs",
-    "cellStyles", "dxfs",    "tableStyles", "colors", "extLst"};
+constexpr std::string_view kOrdemEstilos[] = {"numFmts",      "fonts",   "fills",      "borders",
+                                              "cellStyleXfs", "cellXfs", "cellStyles", "dxfs",
+                                              "tableStyles",  "colors",  "extLst"};
 
 const char* alinhamentoHorizontal(int codigo) {
   switch (codigo) {
-    case -4108: return "center";
-    case -4131: return "left";
-    case -4152: return "right";
-    case -4130: return "justify";
-    case -4117: return "distributed";
-    case 7: return "centerContinuous";
-    case 5: return "fill";
-    default: return "general";
+    case -4108:
+      return "center";
+    case -4131:
+      return "left";
+    case -4152:
+      return "right";
+    case -4130:
+      return "justify";
+    case -4117:
+      return "distributed";
+    case 7:
+      return "centerContinuous";
+    case 5:
+      return "fill";
+    default:
+      return "general";
   }
 }
 
@@ -45,6 +53,12 @@ void contar(pugi::xml_node lista) {
     if (f.type() == pugi::node_element) ++n;
   if (!lista.attribute("count")) lista.append_attribute("count");
   lista.attribute("count").set_value(n);
+}
+
+std::string textoDoNo(pugi::xml_node no) {
+  std::string texto;
+  acrescentarNoXml(texto, no);
+  return texto;
 }
 
 pugi::xml_attribute atributo(pugi::xml_node no, const char* nome) {
@@ -84,8 +98,24 @@ bool Estilos::carregar(std::string_view xml) {
     formatosProprios_.emplace(f.attribute("formatCode").value(), id);
     proximoFormato_ = std::max(proximoFormato_, id + 1);
   }
+  for (size_t i = 0; i < xfs_.size(); ++i)
+    xfsPorTexto_.emplace(textoDoNo(xfs_[i]), static_cast<int>(i));
+  for (size_t i = 0; i < listaFontes_.size(); ++i)
+    fontesPorTexto_.emplace(textoDoNo(listaFontes_[i]), static_cast<int>(i));
   perfis_.assign(xfs_.size(), std::nullopt);
   return true;
+}
+
+int Estilos::semRepetir(pugi::xml_node lista, pugi::xml_node novo, std::vector<pugi::xml_node>& nos,
+                        std::map<std::string, int, std::less<>>& porTexto) {
+  const auto [it, inserido] = porTexto.emplace(textoDoNo(novo), static_cast<int>(nos.size()));
+  if (inserido) {
+    nos.push_back(novo);
+    contar(lista);
+  } else {
+    lista.remove_child(novo);
+  }
+  return it->second;
 }
 
 std::string Estilos::comoTexto() const {
@@ -94,7 +124,7 @@ std::string Estilos::comoTexto() const {
 
 pugi::xml_node Estilos::formatoDeCelula(int xf) const {
   return xf >= 0 && static_cast<size_t>(xf) < xfs_.size() ? xfs_[static_cast<size_t>(xf)]
-                                                            : xfs_.front();
+                                                          : xfs_.front();
 }
 
 int Estilos::idDoFormato(const std::string& codigo) {
@@ -139,9 +169,7 @@ int Estilos::derivar(int xf, const AlteracaoFormato& alteracao) {
       pugi::xml_node fonte = fontes_.append_copy(listaFontes_[static_cast<size_t>(fonteBase)]);
       while (pugi::xml_node b = filho(fonte, "b")) fonte.remove_child(b);
       if (alteracao.inteiro != 0) fonte.prepend_child("b");
-      listaFontes_.push_back(fonte);
-      contar(fontes_);
-      atributo(novo, "fontId").set_value(static_cast<int>(listaFontes_.size()) - 1);
+      atributo(novo, "fontId").set_value(semRepetir(fontes_, fonte, listaFontes_, fontesPorTexto_));
       atributo(novo, "applyFont").set_value(1);
       break;
     }
@@ -150,10 +178,8 @@ int Estilos::derivar(int xf, const AlteracaoFormato& alteracao) {
       atributo(novo, "applyNumberFormat").set_value(1);
       break;
   }
-  xfs_.push_back(novo);
-  perfis_.emplace_back(std::nullopt);
-  contar(cellXfs_);
-  const int indice = static_cast<int>(xfs_.size()) - 1;
+  const int indice = semRepetir(cellXfs_, novo, xfs_, xfsPorTexto_);
+  perfis_.resize(xfs_.size());
   derivados_.emplace(chave, indice);
   return indice;
 }
@@ -165,11 +191,12 @@ const PerfilEstilo& Estilos::perfil(int xf) {
   const pugi::xml_node no = xfs_[static_cast<size_t>(xf)];
   PerfilEstilo p;
   const int id = no.attribute("numFmtId").as_int();
-  p.formato = "General";
-  for (const auto& [embutido, codigo] : kFormatosEmbutidos)
-    if (embutido == id) p.formato = codigo;
-  for (const auto& [codigo, proprio] : formatosProprios_)
-    if (proprio == id) p.formato = codigo;
+  std::string_view codigo = "General";
+  for (const auto& [embutido, texto] : kFormatosEmbutidos)
+    if (embutido == id) codigo = texto;
+  for (const auto& [texto, proprio] : formatosProprios_)
+    if (proprio == id) codigo = texto;
+  p.formato = medirFormato(codigo);
   const int rotacao = filho(no, "alignment").attribute("textRotation").as_int();
   p.girado = rotacao != 0;
   const int fonte = no.attribute("fontId").as_int();

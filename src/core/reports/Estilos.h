@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "core/reports/AlteracaoFormato.h"
+#include "core/reports/FormatoNumero.h"
 
 // What column fitting needs to know of a cell format.
 struct PerfilEstilo {
-  std::string formato;  // number format code, invariant form; "General" for the general one
+  MedidaDoFormato formato;
   bool girado = false;
   bool negrito = false;
 };
@@ -35,12 +36,18 @@ class Estilos {
  private:
   [[nodiscard]] int idDoFormato(const std::string& codigo);
   [[nodiscard]] pugi::xml_node formatoDeCelula(int xf) const;
+  // An appended node identical to an earlier one of lista is dropped for that one.
+  [[nodiscard]] int semRepetir(pugi::xml_node lista, pugi::xml_node novo,
+                               std::vector<pugi::xml_node>& nos,
+                               std::map<std::string, int, std::less<>>& porTexto);
 
   pugi::xml_document doc_;
   pugi::xml_node cellXfs_;
   pugi::xml_node fontes_;
   std::vector<pugi::xml_node> xfs_;
   std::vector<pugi::xml_node> listaFontes_;
+  std::map<std::string, int, std::less<>> xfsPorTexto_;
+  std::map<std::string, int, std::less<>> fontesPorTexto_;
   std::map<std::string, int, std::less<>> formatosProprios_;
   int proximoFormato_ = 164;
   std::map<std::tuple<int, int, int, std::string>, int> derivados_;

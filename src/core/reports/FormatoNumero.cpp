@@ -37,17 +37,23 @@ std::string formatoNumeroInvariante(const QString& formatoDoUsuario) {
 
 namespace {
 
+constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kMaiorPotencia = 22;
+
 int digitosInteiros(double valor) {
   int n = 1;
-  while (valor >= 10.0 && n < 309) {
-    valor /= 10.0;
-    ++n;
-  }
+  while (n <= kMaiorPotencia && valor >= kPotencias[n]) ++n;
+  if (n > kMaiorPotencia) n = static_cast<int>(std::floor(std::log10(valor))) + 1;
   return n;
 }
 
 // General format: up to 11 characters, as the spreadsheet programs show in a fitted column.
 int caracteresGeral(double valor) {
+  const double absoluto = std::fabs(valor);
+  if (absoluto < 1e11 && absoluto == std::floor(absoluto))
+    return (absoluto >= 1.0 ? digitosInteiros(absoluto) : 1) + (valor < 0 ? 1 : 0);
   char buffer[32];
   const auto r = std::to_chars(buffer, buffer + sizeof buffer, valor);
   return std::min(11, static_cast<int>(r.ptr - buffer));
@@ -55,17 +61,12 @@ int caracteresGeral(double valor) {
 
 }  // namespace
 
-int caracteresDoNumero(double valor, std::string_view formato) {
-  if (!std::isfinite(valor)) return 6;
-  // Only the first section counts: the one used for positive numbers and zero.
+MedidaDoFormato medirFormato(std::string_view formato) {
+  MedidaDoFormato m;
   formato = formato.substr(0, formato.find(';'));
-  if (formato.empty() || formato == "General") return caracteresGeral(valor);
-  int minimoInteiros = 0;
-  int decimais = 0;
-  int literais = 0;
-  bool agrupa = false;
+  if (formato.empty() || formato == "General") return m;
+  m.geral = false;
   bool aposPonto = false;
-  bool porcento = false;
   bool emAspas = false;
   bool emColchetes = false;
   for (size_t i = 0; i < formato.size(); ++i) {
@@ -74,7 +75,7 @@ int caracteresDoNumero(double valor, std::string_view formato) {
       if (c == '"')
         emAspas = false;
       else
-        ++literais;
+        ++m.literais;
     } else if (emColchetes) {
       emColchetes = c != ']';
     } else if (c == '"') {
@@ -82,30 +83,38 @@ int caracteresDoNumero(double valor, std::string_view formato) {
     } else if (c == '[') {
       emColchetes = true;
     } else if (c == '\\') {
-      ++literais;
+      ++m.literais;
       ++i;
     } else if (c == '0' || c == '#' || c == '?') {
       if (aposPonto)
-        ++decimais;
+        ++m.decimais;
       else if (c == '0')
-        ++minimoInteiros;
+        ++m.minimoInteiros;
     } else if (c == '.') {
       aposPonto = true;
     } else if (c == ',') {
-      agrupa = agrupa || !aposPonto;
+      m.agrupa = m.agrupa || !aposPonto;
     } else if (c == '%') {
-      porcento = true;
-      ++literais;
+      m.porcento = true;
+      ++m.literais;
     } else if (c != '_' && c != '*') {
-      ++literais;
+      ++m.literais;
     }
   }
-  if (porcento) valor *= 100.0;
-  const double arredondado = std::fabs(valor) * std::pow(10.0, decimais);
-  const double inteiro = std::floor(std::round(arredondado) / std::pow(10.0, decimais));
-  const int inteiros = std::max(minimoInteiros, inteiro >= 1.0 ? digitosInteiros(inteiro) : 0);
-  int n = inteiros + literais + (std::signbit(valor) && arredondado >= 0.5 ? 1 : 0);
-  if (agrupa && inteiros > 3) n += (inteiros - 1) / 3;
-  if (decimais > 0) n += 1 + decimais;
+  m.decimais = std::min(m.decimais, kMaiorPotencia);
+  return m;
+}
+
+int caracteresDoNumero(double valor, const MedidaDoFormato& f) {
+  if (!std::isfinite(valor)) return 6;
+  if (f.geral) return caracteresGeral(valor);
+  if (f.porcento) valor *= 100.0;
+  const double escala = kPotencias[f.decimais];
+  const double arredondado = std::round(std::fabs(valor) * escala);
+  const double inteiro = std::floor(arredondado / escala);
+  const int inteiros = std::max(f.minimoInteiros, inteiro >= 1.0 ? digitosInteiros(inteiro) : 0);
+  int n = inteiros + f.literais + (std::signbit(valor) && arredondado > 0 ? 1 : 0);
+  if (f.agrupa && inteiros > 3) n += (inteiros - 1) / 3;
+  if (f.decimais > 0) n += 1 + f.decimais;
   return std::max(n, 1);
 }

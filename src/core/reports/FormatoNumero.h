@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 // Number formats as the program sends them and as the workbook file stores them.
 
@@ -14,7 +15,20 @@
 // escape and inside [...] sections (colours, conditions, currency and locale codes).
 [[nodiscard]] std::string formatoNumeroInvariante(const QString& formatoDoUsuario);
 
-// How many characters a number takes when shown with an invariant format code ("General" or
-// empty for the general format). Column fitting measures cells with it, so it only has to agree
-// with what a spreadsheet shows in length, not in the exact digits.
-[[nodiscard]] int caracteresDoNumero(double valor, std::string_view formato);
+// What column fitting needs of a number format: how long the numbers it shows are.
+struct MedidaDoFormato {
+  bool geral = true;
+  int minimoInteiros = 0;
+  int decimais = 0;
+  int literais = 0;
+  bool agrupa = false;
+  bool porcento = false;
+};
+
+// Reads an invariant format code ("General" or empty for the general format); only the first
+// section counts, the one used for positive numbers and zero.
+[[nodiscard]] MedidaDoFormato medirFormato(std::string_view formato);
+
+// How many characters a number takes when shown with that format. It only has to agree with
+// what a spreadsheet shows in length, not in the exact digits.
+[[nodiscard]] int caracteresDoNumero(double valor, const MedidaDoFormato& formato);

@@ -56,7 +56,8 @@ void GeradorXmlPlanilha::produzir() {
       escreverFim();
       etapa_ = Etapa::Acabou;
       break;
-    case Etapa::Acabou: break;
+    case Etapa::Acabou:
+      break;
   }
 }
 
@@ -178,7 +179,9 @@ void GeradorXmlPlanilha::escreverCelula(const CelulaResolvida& celula) {
     s += "c>";
   };
   switch (tipo) {
-    case TipoCelula::Vazia: s += "/>"; break;
+    case TipoCelula::Vazia:
+      s += "/>";
+      break;
     case TipoCelula::Inteiro:
       valor([&] { acrescentarInteiro(s, static_cast<qint64>(celula.palavra)); });
       break;

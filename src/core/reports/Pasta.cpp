@@ -23,12 +23,16 @@ constexpr std::pair<std::string_view, std::string_view> kTiposDeModelo[] = {
      "application/vnd.ms-excel.sheet.macroEnabled.main+xml"},
 };
 
-constexpr std::string_view kOrdemPasta[] = {
-    "fileVersion",  "fileSharing",         "workbookPr",         "workbookProtection",
-    "bookViews",    "sheets",              "functionGroups",     "externalReferences",
-    "definedNames", "calcPr",              "oleSize",            "customWorkbookViews",
-    "pivotCaches",  "smartTagPr",          "smartTagTypes",      "webPublishing",
-    "fileRecoveryPr", "webPublishObjects", "extLst"};
+constexpr std::string_view kOrdemPasta[] = {"fileVersion",    "fileSharing",
+                                            "workbookPr",     "workbookProtection",
+                                            "bookViews",      "sheets",
+                                            "functionGroups", "externalReferences",
+                                            "definedNames",   "calcPr",
+                                            "oleSize",        "customWorkbookViews",
+                                            "pivotCaches",    "smartTagPr",
+                                            "smartTagTypes",  "webPublishing",
+                                            "fileRecoveryPr", "webPublishObjects",
+                                            "extLst"};
 
 bool terminaCom(std::string_view texto, std::string_view fim) {
   return texto.size() >= fim.size() && texto.substr(texto.size() - fim.size()) == fim;
@@ -125,7 +129,8 @@ Resultado Pasta::montar(std::vector<ParteDoPacote> partes) {
   std::vector<pugi::xml_node> calculos;
   for (pugi::xml_node r : relacoes_.document_element().children()) {
     const std::string_view tipo = r.attribute("Type").value();
-    if (terminaCom(tipo, "/styles")) parteEstilos_ = resolverAlvo(partePasta_, r.attribute("Target").value());
+    if (terminaCom(tipo, "/styles"))
+      parteEstilos_ = resolverAlvo(partePasta_, r.attribute("Target").value());
     // The calculation chain lists formula cells; once cells change it would be wrong and the
     // spreadsheet would ask to repair the file. Without it the chain is rebuilt on opening.
     if (terminaCom(tipo, "/calcChain")) calculos.push_back(r);
@@ -152,8 +157,9 @@ Resultado Pasta::montar(std::vector<ParteDoPacote> partes) {
                                                     static_cast<int>(planilhas_.size()) + 1));
   }
   if (planilhas_.empty()) return danificado("nenhuma planilha");
-  const int abaAtiva =
-      filho(filho(pasta_.document_element(), "bookViews"), "workbookView").attribute("activeTab").as_int();
+  const int abaAtiva = filho(filho(pasta_.document_element(), "bookViews"), "workbookView")
+                           .attribute("activeTab")
+                           .as_int();
   ativa_ = std::clamp(abaAtiva + 1, 1, quantidadePlanilhas());
   return Resultado::sucesso();
 }
@@ -208,8 +214,8 @@ Resultado Pasta::salvarComo(const QString& caminho) {
     lista.push_back(std::move(g));
   }
   if (Resultado r = gravarArquivoZip(absoluto, lista); !r)
-    return Resultado::falha(
-        QStringLiteral("Não foi possível salvar %1: %2").arg(QDir::toNativeSeparators(absoluto), r.erro));
+    return Resultado::falha(QStringLiteral("Não foi possível salvar %1: %2")
+                                .arg(QDir::toNativeSeparators(absoluto), r.erro));
   caminho_ = absoluto;
   return Resultado::sucesso();
 }

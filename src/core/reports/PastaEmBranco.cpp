@@ -56,10 +56,7 @@ constexpr const char* kPlanilha =
 }  // namespace
 
 std::vector<ParteDoPacote> partesDaPastaEmBranco() {
-  return {{"[Content_Types].xml", kTipos},
-          {"_rels/.rels", kRelacoesPacote},
-          {"xl/workbook.xml", kPasta},
-          {"xl/_rels/workbook.xml.rels", kRelacoesPasta},
-          {"xl/styles.xml", kEstilos},
-          {"xl/worksheets/sheet1.xml", kPlanilha}};
+  return {{"[Content_Types].xml", kTipos}, {"_rels/.rels", kRelacoesPacote},
+          {"xl/workbook.xml", kPasta},     {"xl/_rels/workbook.xml.rels", kRelacoesPasta},
+          {"xl/styles.xml", kEstilos},     {"xl/worksheets/sheet1.xml", kPlanilha}};
 }

@@ -71,7 +71,8 @@ bool PercursoPlanilha::proxima(LinhaResolvida& saida) {
     const LinhaDoModelo* modelo = nullptr;
     while (proximaLinhaModelo_ < linhasModelo.size() &&
            linhasModelo[proximaLinhaModelo_].numero <= l) {
-      if (linhasModelo[proximaLinhaModelo_].numero == l) modelo = &linhasModelo[proximaLinhaModelo_];
+      if (linhasModelo[proximaLinhaModelo_].numero == l)
+        modelo = &linhasModelo[proximaLinhaModelo_];
       ++proximaLinhaModelo_;
     }
     formatosDaLinha_.clear();
@@ -137,9 +138,9 @@ bool PercursoPlanilha::proxima(LinhaResolvida& saida) {
       celula.estilo = estiloFinal(estiloBase(v, c, saida.modelo), c);
       if (v.origem == OrigemCelula::Nossa) {
         const BlocoGravado& bloco = blocos[static_cast<size_t>(v.bloco)];
-        const size_t i = static_cast<size_t>(l - bloco.area.linha1) *
-                             static_cast<size_t>(bloco.area.colunas()) +
-                         static_cast<size_t>(c - bloco.area.coluna1);
+        const size_t i =
+            static_cast<size_t>(l - bloco.area.linha1) * static_cast<size_t>(bloco.area.colunas()) +
+            static_cast<size_t>(c - bloco.area.coluna1);
         celula.tipo = bloco.tipos[i];
         celula.palavra = bloco.palavras[i];
         if (celula.tipo == TipoCelula::Vazia && celula.estilo == 0) continue;

@@ -21,7 +21,8 @@ Resultado Planilha::definirNome(const QString& nome) {
     if (nome.contains(c))
       return Resultado::falha(QStringLiteral("O nome da planilha não pode conter %1.").arg(c));
   if (nome.startsWith(u'\'') || nome.endsWith(u'\''))
-    return Resultado::falha(QStringLiteral("O nome da planilha não pode começar nem terminar com '."));
+    return Resultado::falha(
+        QStringLiteral("O nome da planilha não pode começar nem terminar com '."));
   for (int i = 1; i <= pasta_.quantidadePlanilhas(); ++i) {
     const Planilha* outra = pasta_.planilha(i);
     if (outra != this && outra->nome().compare(nome, Qt::CaseInsensitive) == 0)

@@ -29,11 +29,16 @@ void preencherCabecalho(BlocoValores& b, const CabecalhoAmostragem& c) {
     const char* rotulo;
     ValorCelula valor;
   } cabecalho[] = {
-      {1, "Amostragem", c.avaliacao},      {2, "Avaliado", texto(c.avaliado)},
-      {3, "Apelido", texto(c.apelido)},    {4, "Modalidade", texto(c.modalidade)},
-      {5, "Posição", texto(c.posicao)},    {6, "Grupo", texto(c.grupo)},
-      {7, "Temporada", texto(c.temporada)}, {11, "Data", texto(c.data)},
-      {12, "Idade", numero(c.idade)},      {13, "Sexo", texto(c.sexo)},
+      {1, "Amostragem", c.avaliacao},
+      {2, "Avaliado", texto(c.avaliado)},
+      {3, "Apelido", texto(c.apelido)},
+      {4, "Modalidade", texto(c.modalidade)},
+      {5, "Posição", texto(c.posicao)},
+      {6, "Grupo", texto(c.grupo)},
+      {7, "Temporada", texto(c.temporada)},
+      {11, "Data", texto(c.data)},
+      {12, "Idade", numero(c.idade)},
+      {13, "Sexo", texto(c.sexo)},
       {14, "Massa Corporal (Kg)", numero(c.massa)},
       {15, "Altura (m)", numero(c.altura)},
       {16, "Exercício", texto(c.exercicio)},
@@ -72,9 +77,9 @@ void preencherTitulosDasAmostras(BlocoValores& b, const CabecalhoAmostragem& c) 
 // The sheet's column order: the kgf column E comes before the newton column F.
 void preencherAmostra(BlocoValores& b, int linha, const AmostraPlanilha& a) {
   b(linha, 1) = a.SeqAmostra;
-  const double valores[] = {a.Tempo,           a.Forca1N,    a.Forca2N,    a.ForcaKGF,
-                            a.Forca3N,         a.ForcaResultante, a.Aceleracao, a.Velocidade,
-                            a.PosicaoM,        a.PosicaoCM,  a.PotenciaW,  a.Gravidade};
+  const double valores[] = {a.Tempo,    a.Forca1N,         a.Forca2N,    a.ForcaKGF,
+                            a.Forca3N,  a.ForcaResultante, a.Aceleracao, a.Velocidade,
+                            a.PosicaoM, a.PosicaoCM,       a.PotenciaW,  a.Gravidade};
   for (int i = 0; i < 12; ++i) b(linha, i + 2) = valores[i];
 }
 
@@ -111,10 +116,14 @@ ResultadoPlanilha EscreverPlanilhaAmostragem(MotorPlanilhas& motor,
   avancar(15);
 
   Resultado r = planilha->intervalo(QStringLiteral("A1:T1")).definirOrientacao(90);
-  if (r) r = planilha->intervalo(QStringLiteral("A1:T3")).definirAlinhamentoHorizontal(kAlinhamentoCentro);
+  if (r)
+    r = planilha->intervalo(QStringLiteral("A1:T3"))
+            .definirAlinhamentoHorizontal(kAlinhamentoCentro);
   if (r) r = planilha->intervalo(QStringLiteral("A1:T2")).definirNegrito(true);
   if (r) r = planilha->intervalo(QStringLiteral("A5:M5")).definirOrientacao(90);
-  if (r) r = planilha->intervalo(QStringLiteral("A5:M6")).definirAlinhamentoHorizontal(kAlinhamentoCentro);
+  if (r)
+    r = planilha->intervalo(QStringLiteral("A5:M6"))
+            .definirAlinhamentoHorizontal(kAlinhamentoCentro);
   if (r) r = planilha->intervalo(QStringLiteral("A5:M6")).definirNegrito(true);
   if (!r) return falha(r);
   avancar(20);
@@ -141,8 +150,11 @@ ResultadoPlanilha EscreverPlanilhaAmostragem(MotorPlanilhas& motor,
   }
 
   const int fim = primeira;
-  r = planilha->intervalo(faixa("B", 8, "B", fim)).definirFormatoNumero(QStringLiteral("##0,00000"));
-  if (r) r = planilha->intervalo(faixa("C", 8, "M", fim)).definirFormatoNumero(QStringLiteral("#.##0,00"));
+  r = planilha->intervalo(faixa("B", 8, "B", fim))
+          .definirFormatoNumero(QStringLiteral("##0,00000"));
+  if (r)
+    r = planilha->intervalo(faixa("C", 8, "M", fim))
+            .definirFormatoNumero(QStringLiteral("#.##0,00"));
   if (r) r = planilha->intervalo(faixa("A", 1, "M", fim)).ajustarColunas();
   if (!r) return falha(r);
   avancar(posicao + 5);
@@ -157,8 +169,8 @@ QString nomePlanilhaAmostragem(qint64 avaliacao) {
   return QStringLiteral("Amostragem %1").arg(avaliacao);
 }
 
-Resultado AbrirPastaDestino(MotorPlanilhas& motor, const QString& caminhoModelo,
-                            int indiceEntrada, qint64 avaliacao) {
+Resultado AbrirPastaDestino(MotorPlanilhas& motor, const QString& caminhoModelo, int indiceEntrada,
+                            qint64 avaliacao) {
   if (caminhoModelo.isEmpty()) {
     if (Resultado r = motor.adicionar(); !r) return r;
     return motor.planilhaAtiva()->definirNome(nomePlanilhaAmostragem(avaliacao));

@@ -28,23 +28,36 @@ void acrescentarTextoXml(std::string& saida, std::string_view t, bool emAtributo
   for (size_t i = 0; i < t.size(); ++i) {
     const auto c = static_cast<unsigned char>(t[i]);
     switch (c) {
-      case '&': saida += "&amp;"; continue;
-      case '<': saida += "&lt;"; continue;
-      case '>': saida += "&gt;"; continue;
+      case '&':
+        saida += "&amp;";
+        continue;
+      case '<':
+        saida += "&lt;";
+        continue;
+      case '>':
+        saida += "&gt;";
+        continue;
       case '"':
         saida += emAtributo ? "&quot;" : "\"";
         continue;
       // A raw CR would be folded into LF by every XML reader.
-      case '\r': saida += "&#13;"; continue;
-      case '\n': saida += emAtributo ? "&#10;" : "\n"; continue;
-      case '\t': saida += emAtributo ? "&#9;" : "\t"; continue;
+      case '\r':
+        saida += "&#13;";
+        continue;
+      case '\n':
+        saida += emAtributo ? "&#10;" : "\n";
+        continue;
+      case '\t':
+        saida += emAtributo ? "&#9;" : "\t";
+        continue;
       case '_':
         if (pareceEscape(t, i))
           acrescentarEscapeX(saida, '_');
         else
           saida.push_back('_');
         continue;
-      default: break;
+      default:
+        break;
     }
     if (c < 0x20) {
       acrescentarEscapeX(saida, c);

@@ -15,9 +15,9 @@ struct EscritorTexto : pugi::xml_writer {
 }  // namespace
 
 bool lerXml(pugi::xml_document& doc, std::string_view texto) {
-  const auto resultado = doc.load_buffer(texto.data(), texto.size(),
-                                         pugi::parse_default | pugi::parse_ws_pcdata_single,
-                                         pugi::encoding_utf8);
+  const auto resultado =
+      doc.load_buffer(texto.data(), texto.size(),
+                      pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
   return static_cast<bool>(resultado) && doc.document_element();
 }
 

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <bit>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <limits>
 
 #include "LeitorIndependente.h"
@@ -88,13 +88,17 @@ class TesteMotorPlanilhas : public QObject {
     QTest::addColumn<QString>("lido");
     QTest::newRow("marcação") << "<b>&amp; \"aspas\" 'apóstrofo'</b>"
                               << "<b>&amp; \"aspas\" 'apóstrofo'</b>";
-    QTest::newRow("acentos e emoji") << "Força, Potência — ção 🦘" << "Força, Potência — ção 🦘";
-    QTest::newRow("brancos nas pontas") << "  dois antes, um depois " << "  dois antes, um depois ";
-    QTest::newRow("quebras e tabulação") << "linha 1\nlinha 2\r\n\tfim" << "linha 1\nlinha 2\r\n\tfim";
+    QTest::newRow("acentos e emoji") << "Força, Potência — ção 🦘"
+                                     << "Força, Potência — ção 🦘";
+    QTest::newRow("brancos nas pontas") << "  dois antes, um depois "
+                                        << "  dois antes, um depois ";
+    QTest::newRow("quebras e tabulação") << "linha 1\nlinha 2\r\n\tfim"
+                                         << "linha 1\nlinha 2\r\n\tfim";
     // Characters XML 1.0 cannot carry travel as the file format's _xHHHH_ escapes, which the
     // spreadsheet programs decode and openpyxl leaves as they are.
     QTest::newRow("controle") << QStringLiteral("a\x01z\x1f") << "a_x0001_z_x001F_";
-    QTest::newRow("escape literal") << "_x0041_" << "_x005F_x0041_";
+    QTest::newRow("escape literal") << "_x0041_"
+                                    << "_x005F_x0041_";
   }
 
   void textosChegamComoEscritos() {
@@ -111,12 +115,16 @@ class TesteMotorPlanilhas : public QObject {
   void formatosNaFormaInvariante_data() {
     QTest::addColumn<QString>("digitado");
     QTest::addColumn<QString>("gravado");
-    QTest::newRow("tempo") << "##0,00000" << "##0.00000";
-    QTest::newRow("forças") << "#.##0,00" << "#,##0.00";
-    QTest::newRow("literal entre aspas") << "0,0\" m,s.\"" << "0.0\" m,s.\"";
+    QTest::newRow("tempo") << "##0,00000"
+                           << "##0.00000";
+    QTest::newRow("forças") << "#.##0,00"
+                            << "#,##0.00";
+    QTest::newRow("literal entre aspas") << "0,0\" m,s.\""
+                                         << "0.0\" m,s.\"";
     QTest::newRow("moeda e cor") << "[$R$-416] #.##0,00;[Red]-#.##0,00"
                                  << "[$R$-416] #,##0.00;[Red]-#,##0.00";
-    QTest::newRow("separador escapado") << "0\\,0" << "0\\,0";
+    QTest::newRow("separador escapado") << "0\\,0"
+                                        << "0\\,0";
   }
 
   void formatosNaFormaInvariante() {
@@ -239,7 +247,8 @@ class TesteMotorPlanilhas : public QObject {
       QCOMPARE(setrlimit(RLIMIT_FSIZE, &anterior), 0);
       std::signal(SIGXFSZ, sinalAnterior);
     } else {
-      QVERIFY(QFile::setPermissions(destino.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+      QVERIFY(
+          QFile::setPermissions(destino.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
       if (access(QFile::encodeName(destino.path()).constData(), W_OK) == 0) {
         QVERIFY(QFile::setPermissions(destino.path(), QFileDevice::ReadOwner |
                                                           QFileDevice::WriteOwner |

@@ -48,7 +48,7 @@ std::vector<AmostraPlanilha> amostras(int n, double deslocamento = 0) {
   for (int i = 0; i < n; ++i) {
     AmostraPlanilha& a = lista[static_cast<size_t>(i)];
     const double k = i + 1 + deslocamento;
-    a = {i + 1,      i / 600.0,   100 + k / 7, 200 + k / 7, 300 + k / 7, 400 + k / 7, 500 + k / 7,
+    a = {i + 1,       i / 600.0,   100 + k / 7, 200 + k / 7, 300 + k / 7,  400 + k / 7, 500 + k / 7,
          600 + k / 7, 700 + k / 7, 800 + k / 7, 900 + k / 7, 1000 + k / 7, 1100 + k / 7};
   }
   return lista;
@@ -57,18 +57,30 @@ std::vector<AmostraPlanilha> amostras(int n, double deslocamento = 0) {
 // The sheet's columns A to M and the sample field each one shows.
 double campo(const AmostraPlanilha& a, char coluna) {
   switch (coluna) {
-    case 'B': return a.Tempo;
-    case 'C': return a.Forca1N;
-    case 'D': return a.Forca2N;
-    case 'E': return a.ForcaKGF;
-    case 'F': return a.Forca3N;
-    case 'G': return a.ForcaResultante;
-    case 'H': return a.Aceleracao;
-    case 'I': return a.Velocidade;
-    case 'J': return a.PosicaoM;
-    case 'K': return a.PosicaoCM;
-    case 'L': return a.PotenciaW;
-    default: return a.Gravidade;
+    case 'B':
+      return a.Tempo;
+    case 'C':
+      return a.Forca1N;
+    case 'D':
+      return a.Forca2N;
+    case 'E':
+      return a.ForcaKGF;
+    case 'F':
+      return a.Forca3N;
+    case 'G':
+      return a.ForcaResultante;
+    case 'H':
+      return a.Aceleracao;
+    case 'I':
+      return a.Velocidade;
+    case 'J':
+      return a.PosicaoM;
+    case 'K':
+      return a.PosicaoCM;
+    case 'L':
+      return a.PotenciaW;
+    default:
+      return a.Gravidade;
   }
 }
 
@@ -82,38 +94,63 @@ struct Esperada {
 // A1:T7 is empty.
 const QList<Esperada>& cabecalhoEsperado() {
   static const QList<Esperada> celulas = {
-      {"A1", "texto", "Amostragem"},     {"B1", "texto", "Avaliado"},
-      {"C1", "texto", "Apelido"},        {"D1", "texto", "Modalidade"},
-      {"E1", "texto", "Posição"},        {"F1", "texto", "Grupo"},
-      {"G1", "texto", "Temporada"},      {"K1", "texto", "Data"},
-      {"L1", "texto", "Idade"},          {"M1", "texto", "Sexo"},
+      {"A1", "texto", "Amostragem"},
+      {"B1", "texto", "Avaliado"},
+      {"C1", "texto", "Apelido"},
+      {"D1", "texto", "Modalidade"},
+      {"E1", "texto", "Posição"},
+      {"F1", "texto", "Grupo"},
+      {"G1", "texto", "Temporada"},
+      {"K1", "texto", "Data"},
+      {"L1", "texto", "Idade"},
+      {"M1", "texto", "Sexo"},
       {"N1", "texto", "Massa Corporal (Kg)"},
-      {"O1", "texto", "Altura (m)"},     {"P1", "texto", "Exercício"},
-      {"Q1", "texto", "Laboratório"},    {"R1", "texto", "Avaliador"},
+      {"O1", "texto", "Altura (m)"},
+      {"P1", "texto", "Exercício"},
+      {"Q1", "texto", "Laboratório"},
+      {"R1", "texto", "Avaliador"},
       {"S1", "texto", "Observações"},
-      {"A3", "inteiro", "12"},           {"B3", "texto", "JOÃO DA SILVA"},
-      {"C3", "texto", "Joãozinho"},      {"D3", "texto", "Voleibol"},
-      {"E3", "texto", "Levantador"},     {"F3", "texto", "INDIVIDUAL"},
-      {"G3", "texto", "2026"},           {"K3", "texto", "13/12/2026"},
-      {"L3", "inteiro", "23"},           {"M3", "texto", "M"},
-      {"N3", "real", "78.45"},           {"O3", "real", "1.83"},
+      {"A3", "inteiro", "12"},
+      {"B3", "texto", "JOÃO DA SILVA"},
+      {"C3", "texto", "Joãozinho"},
+      {"D3", "texto", "Voleibol"},
+      {"E3", "texto", "Levantador"},
+      {"F3", "texto", "INDIVIDUAL"},
+      {"G3", "texto", "2026"},
+      {"K3", "texto", "13/12/2026"},
+      {"L3", "inteiro", "23"},
+      {"M3", "texto", "M"},
+      {"N3", "real", "78.45"},
+      {"O3", "real", "1.83"},
       {"P3", "texto", "Salto com contramovimento"},
       {"Q3", "texto", "Laboratório de Biomecânica"},
-      {"R3", "texto", "Ana Souza"},      {"S3", "texto", "Sem <queixas> & \"ok\""},
-      {"A5", "texto", "Amostra"},        {"B5", "texto", "Tempo"},
+      {"R3", "texto", "Ana Souza"},
+      {"S3", "texto", "Sem <queixas> & \"ok\""},
+      {"A5", "texto", "Amostra"},
+      {"B5", "texto", "Tempo"},
       {"C5", "texto", "Força 1 / Direita"},
       {"D5", "texto", "Força 2 / Esquerda"},
-      {"E5", "texto", "Força"},          {"F5", "texto", "Força"},
+      {"E5", "texto", "Força"},
+      {"F5", "texto", "Força"},
       {"G5", "texto", "Força Resultante"},
-      {"H5", "texto", "Aceleração"},     {"I5", "texto", "Velocidade"},
-      {"J5", "texto", "Posição"},        {"K5", "texto", "Posição"},
-      {"L5", "texto", "Potência"},       {"M5", "texto", "Gravidade"},
-      {"B6", "texto", "(s)"},            {"C6", "texto", "(N)"},
-      {"D6", "texto", "(N)"},            {"E6", "texto", "(kgf)"},
-      {"F6", "texto", "(N)"},            {"G6", "texto", "(N)"},
-      {"H6", "texto", "(m/s^2)"},        {"I6", "texto", "(m/s)"},
-      {"J6", "texto", "(m)"},            {"K6", "texto", "(cm)"},
-      {"L6", "texto", "(W)"},            {"M6", "texto", "(g)"},
+      {"H5", "texto", "Aceleração"},
+      {"I5", "texto", "Velocidade"},
+      {"J5", "texto", "Posição"},
+      {"K5", "texto", "Posição"},
+      {"L5", "texto", "Potência"},
+      {"M5", "texto", "Gravidade"},
+      {"B6", "texto", "(s)"},
+      {"C6", "texto", "(N)"},
+      {"D6", "texto", "(N)"},
+      {"E6", "texto", "(kgf)"},
+      {"F6", "texto", "(N)"},
+      {"G6", "texto", "(N)"},
+      {"H6", "texto", "(m/s^2)"},
+      {"I6", "texto", "(m/s)"},
+      {"J6", "texto", "(m)"},
+      {"K6", "texto", "(cm)"},
+      {"L6", "texto", "(W)"},
+      {"M6", "texto", "(g)"},
   };
   return celulas;
 }
@@ -137,9 +174,10 @@ class TestePlanilhaAmostragem : public QObject {
     MotorPlanilhas motor;
     if (!AbrirPastaDestino(motor, {}, 0, 12).ok) return {};
     const auto lista = amostras(n);
-    const ResultadoPlanilha r = EscreverPlanilhaAmostragem(
-        motor, cabecalhoDeExemplo(), lista,
-        [posicoes](int p) { if (posicoes) posicoes->push_back(p); });
+    const ResultadoPlanilha r =
+        EscreverPlanilhaAmostragem(motor, cabecalhoDeExemplo(), lista, [posicoes](int p) {
+          if (posicoes) posicoes->push_back(p);
+        });
     if (!r.ok || !SalvarPastaDestino(motor, 1, arquivo).ok) return {};
     if (linhaFinal) *linhaFinal = r.linhaFinal;
     return LeitorIndependente::ler(arquivo);
@@ -151,14 +189,22 @@ class TestePlanilhaAmostragem : public QObject {
   void ladoDoTexto_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("lado");
-    QTest::newRow("vazio") << "" << "";
-    QTest::newRow("direita") << "Plataforma Direita" << "Direita";
-    QTest::newRow("as duas: direita primeiro") << "Esquerda / Direita" << "Direita";
-    QTest::newRow("esquerda") << "Esquerda" << "Esquerda";
-    QTest::newRow("única") << "Única" << "Única";
-    QTest::newRow("inativa") << "P2 Inativa" << "Inativa";
-    QTest::newRow("maiúsculas diferentes") << "DIREITA" << "";
-    QTest::newRow("sem acento") << "Unica" << "";
+    QTest::newRow("vazio") << ""
+                           << "";
+    QTest::newRow("direita") << "Plataforma Direita"
+                             << "Direita";
+    QTest::newRow("as duas: direita primeiro") << "Esquerda / Direita"
+                                               << "Direita";
+    QTest::newRow("esquerda") << "Esquerda"
+                              << "Esquerda";
+    QTest::newRow("única") << "Única"
+                           << "Única";
+    QTest::newRow("inativa") << "P2 Inativa"
+                             << "Inativa";
+    QTest::newRow("maiúsculas diferentes") << "DIREITA"
+                                           << "";
+    QTest::newRow("sem acento") << "Unica"
+                                << "";
   }
 
   void ladoDoTexto() {
@@ -171,8 +217,10 @@ class TestePlanilhaAmostragem : public QObject {
     QTest::addColumn<qint64>("avaliacao");
     QTest::addColumn<QString>("arquivo");
     QTest::addColumn<QString>("planilha");
-    QTest::newRow("12") << qint64(12) << "Brivana-Amostragem12.xlsx" << "Amostragem 12";
-    QTest::newRow("7") << qint64(7) << "Brivana-Amostragem7.xlsx" << "Amostragem 7";
+    QTest::newRow("12") << qint64(12) << "Brivana-Amostragem12.xlsx"
+                        << "Amostragem 12";
+    QTest::newRow("7") << qint64(7) << "Brivana-Amostragem7.xlsx"
+                       << "Amostragem 7";
     QTest::newRow("sem milhar") << qint64(1234567) << "Brivana-Amostragem1234567.xlsx"
                                 << "Amostragem 1234567";
   }
@@ -228,8 +276,9 @@ class TestePlanilhaAmostragem : public QObject {
         const bool linhaDeTitulos = linha == 1 || linha == 5;
         const bool faixaLarga = coluna <= 'T' && linha <= 3;
         const bool faixaAmostras = coluna <= 'M' && (linha == 5 || linha == 6);
-        QVERIFY2(c["rotacao"].toInt() == ((linhaDeTitulos && (faixaLarga || faixaAmostras)) ? 90 : 0),
-                 qPrintable(onde));
+        QVERIFY2(
+            c["rotacao"].toInt() == ((linhaDeTitulos && (faixaLarga || faixaAmostras)) ? 90 : 0),
+            qPrintable(onde));
         QVERIFY2(c["horizontal"].toString() == ((faixaLarga || faixaAmostras) ? "center" : ""),
                  qPrintable(onde));
         QVERIFY2(c["negrito"].toBool() == ((linha <= 2 && faixaLarga) || faixaAmostras),
@@ -347,9 +396,12 @@ class TestePlanilhaAmostragem : public QObject {
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("tipoDaPasta");
-    QTest::newRow("xltx") << "xltx" << "Entrada de Dados"
-                          << "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml";
-    QTest::newRow("xltm com macros") << "xltm" << "ENTRADA DE DADOS"
+    QTest::newRow("xltx")
+        << "xltx"
+        << "Entrada de Dados"
+        << "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml";
+    QTest::newRow("xltm com macros") << "xltm"
+                                     << "ENTRADA DE DADOS"
                                      << "application/vnd.ms-excel.sheet.macroEnabled.main+xml";
   }
 
@@ -427,8 +479,8 @@ class TestePlanilhaAmostragem : public QObject {
 
   void listaDeModelos() {
     QTemporaryDir modelos;
-    for (const char* nome : {"b.xltx", "Modelo.XLTM", "a.xltx", ".oculto.xltx", "texto.txt",
-                             "pasta.xlsx", "C.xltm"}) {
+    for (const char* nome :
+         {"b.xltx", "Modelo.XLTM", "a.xltx", ".oculto.xltx", "texto.txt", "pasta.xlsx", "C.xltm"}) {
       QFile f(modelos.filePath(nome));
       QVERIFY(f.open(QIODevice::WriteOnly));
     }
@@ -474,7 +526,8 @@ class TestePlanilhaAmostragem : public QObject {
                               "--outdir", saida.filePath("csv"), arquivo});
     QVERIFY(conversao.waitForFinished(240000));
     QCOMPARE(conversao.exitCode(), 0);
-    const QString planilha = modelo.isEmpty() ? kPlanilhaEmBranco : QStringLiteral("Entrada de Dados");
+    const QString planilha =
+        modelo.isEmpty() ? kPlanilhaEmBranco : QStringLiteral("Entrada de Dados");
     QFile csv(saida.filePath("csv/Brivana-Amostragem12-" + planilha + ".csv"));
     QVERIFY2(csv.open(QIODevice::ReadOnly), qPrintable(conversao.readAllStandardError()));
     const QStringList linhas = QString::fromUtf8(csv.readAll()).split('\n');
