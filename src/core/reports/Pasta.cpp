@@ -7,6 +7,7 @@
 
 #include "core/reports/ConteudoPlanilha.h"
 #include "core/reports/GeradorXmlPlanilha.h"
+#include "core/reports/LeituraAntecipada.h"
 #include "core/reports/PastaEmBranco.h"
 #include "core/reports/Planilha.h"
 #include "core/reports/XmlDoPacote.h"
@@ -208,7 +209,9 @@ Resultado Pasta::salvarComo(const QString& caminho) {
       g.bytes = nullptr;
       g.produzir = [conteudo, this]() -> LeitorDeParte {
         auto gerador = std::make_shared<GeradorXmlPlanilha>(*conteudo, estilos_);
-        return [gerador](char* destino, size_t n) { return gerador->ler(destino, n); };
+        auto antecipada = std::make_shared<LeituraAntecipada>(
+            [gerador](char* destino, size_t n) { return gerador->ler(destino, n); });
+        return [antecipada](char* destino, size_t n) { return antecipada->ler(destino, n); };
       };
     }
     lista.push_back(std::move(g));
