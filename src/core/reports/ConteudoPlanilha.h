@@ -50,7 +50,6 @@ class ConteudoPlanilha {
   // dimension up to date.
   void prepararGravacao(Estilos& estilos);
 
-  pugi::xml_document& documento() { return doc_; }
   pugi::xml_node dadosDaPlanilha() const { return sheetData_; }
   const std::vector<BlocoGravado>& blocos() const { return blocos_; }
   const std::vector<std::string>& textos() const { return textos_; }

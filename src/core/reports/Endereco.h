@@ -20,9 +20,6 @@ struct Retangulo {
 
   int linhas() const { return linha2 - linha1 + 1; }
   int colunas() const { return coluna2 - coluna1 + 1; }
-  bool contem(int linha, int coluna) const {
-    return linha >= linha1 && linha <= linha2 && coluna >= coluna1 && coluna <= coluna2;
-  }
 };
 
 // A cell or a range; nothing when the text is not an address inside the sheet's bounds.

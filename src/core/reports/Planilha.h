@@ -16,11 +16,9 @@ class ConteudoPlanilha;
 class Intervalo;
 class Pasta;
 
-// Horizontal alignment codes, as the spreadsheet programs number them.
+// Centred, in the spreadsheet programs' numbering of horizontal alignments (left -4131,
+// right -4152, general 1 and the rest are understood too).
 inline constexpr int kAlinhamentoCentro = -4108;
-inline constexpr int kAlinhamentoEsquerda = -4131;
-inline constexpr int kAlinhamentoDireita = -4152;
-inline constexpr int kAlinhamentoGeral = 1;
 
 // One sheet of an open workbook.
 class Planilha {
@@ -32,7 +30,6 @@ class Planilha {
   // At most 31 characters, none of : \ / ? * [ ], and no other sheet of the workbook so named.
   [[nodiscard]] Resultado definirNome(const QString& nome);
   void ativar();
-  int indice() const { return indice_; }
   const std::string& parte() const { return parte_; }
 
   // A range by its A1 address; an invalid address gives a range whose every operation fails.
@@ -55,8 +52,6 @@ class Planilha {
 class Intervalo {
  public:
   Intervalo(Planilha& planilha, const QString& endereco);
-
-  std::optional<Retangulo> area() const { return area_; }
 
   // The block's top left part fills the range; a block smaller than the range is refused.
   [[nodiscard]] Resultado definirValores(const BlocoValores& valores);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -269,6 +270,39 @@ class TesteMotorPlanilhas : public QObject {
     QCOMPARE(QDir(destino.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{"Brivana-Amostragem7.xlsx"});
     QVERIFY(motor.pastaAtiva()->caminho().isEmpty());
+  }
+
+  void pacotesDanificadosSaoRecusados_data() {
+    QTest::addColumn<QString>("conteudo");  // python building the file at sys.argv[1]; empty: none
+    QTest::newRow("arquivo ausente") << "";
+    QTest::newRow("texto, não zip") << "open(sys.argv[1], 'w').write('não sou um zip')";
+    QTest::newRow("zip sem pasta de trabalho")
+        << "z = zipfile.ZipFile(sys.argv[1], 'w'); z.writestr('[Content_Types].xml', '<Types/>')";
+    QTest::newRow("pasta sem estilos")
+        << "w = openpyxl.Workbook(); w.save(sys.argv[1] + '.x');"
+           "a = zipfile.ZipFile(sys.argv[1] + '.x'); z = zipfile.ZipFile(sys.argv[1], 'w');"
+           "[z.writestr(n, a.read(n)) for n in a.namelist() if n != 'xl/styles.xml']";
+    QTest::newRow("xml quebrado")
+        << "w = openpyxl.Workbook(); w.save(sys.argv[1] + '.x');"
+           "a = zipfile.ZipFile(sys.argv[1] + '.x'); z = zipfile.ZipFile(sys.argv[1], 'w');"
+           "[z.writestr(n, a.read(n)[:40] if n == 'xl/workbook.xml' else a.read(n))"
+           " for n in a.namelist()]";
+  }
+
+  void pacotesDanificadosSaoRecusados() {
+    QFETCH(QString, conteudo);
+    const QString arquivo = pasta_.filePath("danificado.xltx");
+    QFile::remove(arquivo);
+    if (!conteudo.isEmpty()) {
+      const int saida = QProcess::execute(
+          "/usr/bin/python3", {"-c", "import sys, zipfile, openpyxl\n" + conteudo, arquivo});
+      QCOMPARE(saida, 0);
+    }
+    MotorPlanilhas motor;
+    const Resultado r = motor.abrir(arquivo);
+    QVERIFY(!r.ok);
+    QVERIFY(r.erro.contains(arquivo));
+    QCOMPARE(motor.quantidadePastas(), 0);
   }
 
   void salvarSemNomeFalha() {
