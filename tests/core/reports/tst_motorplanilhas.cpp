@@ -305,6 +305,32 @@ class TesteMotorPlanilhas : public QObject {
     QCOMPARE(motor.quantidadePastas(), 0);
   }
 
+  void calculoGravadoNaPasta_data() {
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<bool>("calcular");
+    QTest::addColumn<QString>("modo");
+    QTest::addColumn<QString>("recalcularAoAbrir");
+    QTest::newRow("automático, sem cálculo") << false << false << "" << "";
+    QTest::newRow("automático, calculado") << false << true << "" << "1";
+    QTest::newRow("manual, calculado") << true << true << "manual" << "1";
+  }
+
+  void calculoGravadoNaPasta() {
+    QFETCH(bool, manual);
+    QFETCH(bool, calcular);
+    QFETCH(QString, modo);
+    QFETCH(QString, recalcularAoAbrir);
+    MotorPlanilhas motor;
+    QVERIFY(motor.adicionar().ok);
+    motor.definirCalculo(manual ? ModoCalculo::Manual : ModoCalculo::Automatico);
+    if (calcular) motor.calcular();
+    const QString arquivo = pasta_.filePath("calculo.xlsx");
+    QVERIFY(motor.pastaAtiva()->salvarComo(arquivo).ok);
+    const QJsonObject calculo = LeitorIndependente::ler(arquivo)["calculo"].toObject();
+    QCOMPARE(calculo["calcMode"].toString(), modo);
+    QCOMPARE(calculo["fullCalcOnLoad"].toString(), recalcularAoAbrir);
+  }
+
   void salvarSemNomeFalha() {
     MotorPlanilhas motor;
     QVERIFY(motor.adicionar().ok);
