@@ -183,11 +183,17 @@ void ConteudoPlanilha::ajustarColunas(int coluna1, int coluna2) {
 void ConteudoPlanilha::prepararGravacao(Estilos& estilos) {
   std::map<int, int> caracteres;
   alturas_.clear();
+  formulasSemOrigem_.clear();
   Retangulo usado{kUltimaLinha, kUltimaColuna, 0, 0};
   PercursoPlanilha percurso(*this, estilos);
   LinhaResolvida linha;
   while (percurso.proxima(linha)) {
     for (const CelulaResolvida& c : linha.celulas) {
+      if (c.origem == OrigemCelula::Nossa && c.modelo) {
+        const pugi::xml_node f = filho(c.modelo, "f");
+        if (std::string_view(f.attribute("t").value()) == "shared" && f.attribute("ref"))
+          formulasSemOrigem_.insert(f.attribute("si").value());
+      }
       usado.linha1 = std::min(usado.linha1, linha.numero);
       usado.linha2 = std::max(usado.linha2, linha.numero);
       usado.coluna1 = std::min(usado.coluna1, c.coluna);

@@ -58,6 +58,10 @@ class ConteudoPlanilha {
   int estiloDaColuna(int coluna) const;
   // Row heights found by the fitting, in points.
   const std::map<int, double>& alturas() const { return alturas_; }
+  // Whether a shared formula lost the cell that held its text: a value was written over it.
+  bool formulaSemOrigem(std::string_view indice) const {
+    return formulasSemOrigem_.find(indice) != formulasSemOrigem_.end();
+  }
 
  private:
   void lerColunas();
@@ -72,4 +76,5 @@ class ConteudoPlanilha {
   std::vector<FormatoDeIntervalo> formatos_;
   std::set<int> colunasAjustadas_;
   std::map<int, double> alturas_;
+  std::set<std::string, std::less<>> formulasSemOrigem_;
 };

@@ -150,7 +150,15 @@ void GeradorXmlPlanilha::escreverCelula(const CelulaResolvida& celula) {
       return;
     }
     s += '>';
-    for (pugi::xml_node f : celula.modelo.children()) acrescentarNoXml(s, f);
+    for (pugi::xml_node f : celula.modelo.children()) {
+      // The rest of a shared formula whose first cell was overwritten has no text left to
+      // share: it keeps its last computed value, as the spreadsheets do when a formula's
+      // source is gone, instead of a formula no program can read.
+      const bool semOrigem =
+          nomeLocal(f) == "f" && std::string_view(f.attribute("t").value()) == "shared" &&
+          !f.attribute("ref") && conteudo_.formulaSemOrigem(f.attribute("si").value());
+      if (!semOrigem) acrescentarNoXml(s, f);
+    }
     s += "</";
     s += prefixo_;
     s += "c>";

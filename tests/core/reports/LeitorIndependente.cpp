@@ -43,10 +43,13 @@ QJsonObject ler(const QString& arquivo, QString* erro) {
   return QJsonDocument::fromJson(saida).object();
 }
 
-bool fazerModelo(const QString& destino, const QString& nomeEntrada, const QString& tipo) {
+bool fazerModelo(const QString& destino, const QString& nomeEntrada, const QString& tipo,
+                 const QString& extra) {
   QByteArray saida;
   QString erro;
-  const bool ok = executar({script("fazer_modelo.py"), destino, nomeEntrada, tipo}, saida, erro);
+  QStringList argumentos = {script("fazer_modelo.py"), destino, nomeEntrada, tipo};
+  if (!extra.isEmpty()) argumentos << extra;
+  const bool ok = executar(argumentos, saida, erro);
   if (!ok) qWarning("%s", qPrintable(erro));
   return ok;
 }

@@ -14,8 +14,8 @@ namespace LeitorIndependente {
 [[nodiscard]] QJsonObject ler(const QString& arquivo, QString* erro = nullptr);
 
 // A template made by fazer_modelo.py with its data-entry sheet named nomeEntrada; tipo is
-// "xltx" or "xltm".
+// "xltx" or "xltm"; extra is the script's optional last argument.
 [[nodiscard]] bool fazerModelo(const QString& destino, const QString& nomeEntrada,
-                               const QString& tipo);
+                               const QString& tipo, const QString& extra = {});
 
 }  // namespace LeitorIndependente

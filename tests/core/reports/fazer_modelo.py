@@ -4,7 +4,12 @@ the data-entry sheet (named as given) with some cells of its own, a sheet of for
 data-entry sheet with a chart, and, for .xltm, a macro part. It also carries a calculation
 chain, which the export must drop.
 
-usage: fazer_modelo.py destino nome-da-entrada {xltx|xltm}"""
+With "compartilhada" the data-entry sheet also has one shared formula filling M8:M300, its first
+cell holding the formula text for all the others, as the spreadsheet programs save a filled-down
+column.
+
+usage: fazer_modelo.py destino nome-da-entrada {xltx|xltm} [compartilhada]"""
+import re
 import sys
 import zipfile
 
@@ -13,6 +18,7 @@ from openpyxl.chart import LineChart, Reference
 from openpyxl.styles import Font, PatternFill
 
 destino, nomeEntrada, tipo = sys.argv[1], sys.argv[2], sys.argv[3]
+compartilhada = len(sys.argv) > 4 and sys.argv[4] == "compartilhada"
 
 pasta = openpyxl.Workbook()
 capa = pasta.active
@@ -30,6 +36,18 @@ entrada["P20"] = "nota do modelo"
 entrada["B8"] = 999              # a sample cell: replaced
 entrada["N8"] = 3.5              # beside the samples: kept
 entrada["N8"].font = Font(italic=True)
+if compartilhada:
+    for linha in range(8, 301):
+        entrada.cell(linha, 13).value = linha
+
+
+def formulaCompartilhada(achado):
+    linha = int(achado.group(1))
+    if linha == 8:
+        f = '<f t="shared" ref="M8:M300" si="0">ROW()</f>'
+    else:
+        f = '<f t="shared" si="0"/>'
+    return '<c r="M%d">%s<v>%d</v></c>' % (linha, f, linha)
 
 calculos = pasta.create_sheet("Cálculos")
 calculos["A1"] = "Pico"
@@ -60,6 +78,9 @@ with zipfile.ZipFile(temporario) as origem, zipfile.ZipFile(destino, "w", zipfil
             if tipo == "xltm":
                 extra += '<Default Extension="bin" ContentType="application/vnd.ms-office.vbaProject"/>'
             dados = texto.replace("</Types>", extra + "</Types>").encode()
+        elif item.filename == "xl/worksheets/sheet2.xml" and compartilhada:
+            dados = re.sub(r'<c r="M(\d+)" t="n"><v>\d+</v></c>', formulaCompartilhada,
+                           dados.decode()).encode()
         elif item.filename == "xl/workbook.xml":
             # The export is what asks for a recalculation on opening, not the template.
             dados = dados.decode().replace(' fullCalcOnLoad="1"', "").encode()

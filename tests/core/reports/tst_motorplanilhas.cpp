@@ -310,9 +310,12 @@ class TesteMotorPlanilhas : public QObject {
     QTest::addColumn<bool>("calcular");
     QTest::addColumn<QString>("modo");
     QTest::addColumn<QString>("recalcularAoAbrir");
-    QTest::newRow("automático, sem cálculo") << false << false << "" << "";
-    QTest::newRow("automático, calculado") << false << true << "" << "1";
-    QTest::newRow("manual, calculado") << true << true << "manual" << "1";
+    QTest::newRow("automático, sem cálculo") << false << false << ""
+                                             << "";
+    QTest::newRow("automático, calculado") << false << true << ""
+                                           << "1";
+    QTest::newRow("manual, calculado") << true << true << "manual"
+                                       << "1";
   }
 
   void calculoGravadoNaPasta() {

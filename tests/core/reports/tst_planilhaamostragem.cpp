@@ -477,6 +477,32 @@ class TestePlanilhaAmostragem : public QObject {
     QVERIFY(!lida["calculo"].toObject().contains("calcMode"));
   }
 
+  void formulaCompartilhadaSobrescritaViraValores() {
+    if (!LeitorIndependente::disponivel()) QSKIP("python3-openpyxl is not installed");
+    // The template fills M8:M300 with one shared formula (=ROW()); the samples overwrite its
+    // first cell, which holds the formula's text for all the others.
+    const QString modelo = pasta_.filePath("Compartilhada.xltx");
+    QVERIFY(LeitorIndependente::fazerModelo(modelo, "Entrada de Dados", "xltx", "compartilhada"));
+    MotorPlanilhas motor;
+    QVERIFY(AbrirPastaDestino(motor, modelo, 2, 12).ok);
+    const auto lista = amostras(101);
+    QVERIFY(EscreverPlanilhaAmostragem(motor, cabecalhoDeExemplo(), lista).ok);
+    const QString arquivo = pasta_.filePath("compartilhada.xlsx");
+    QVERIFY(SalvarPastaDestino(motor, 1, arquivo).ok);
+    const QJsonObject entrada =
+        LeitorIndependente::ler(arquivo)["celulas"].toObject()["Entrada de Dados"].toObject();
+    QCOMPARE(entrada["M108"].toObject()["bits"].toString().toULongLong(),
+             std::bit_cast<quint64>(lista[100].Gravidade));
+    // Below the samples the cells keep the values the formula last gave them, and row r its
+    // number format over the template's cell.
+    for (const int linha : {109, 110, 300}) {
+      const QJsonObject c = entrada[ref('M', linha)].toObject();
+      QCOMPARE(c["tipo"].toString(), QStringLiteral("inteiro"));
+      QCOMPARE(c["valor"].toString(), QString::number(linha));
+    }
+    QCOMPARE(entrada["M109"].toObject()["formato"].toString(), QStringLiteral("#,##0.00"));
+  }
+
   void listaDeModelos() {
     QTemporaryDir modelos;
     for (const char* nome :
