@@ -180,6 +180,20 @@ void ConteudoPlanilha::ajustarColunas(int coluna1, int coluna2) {
   for (int c = coluna1; c <= coluna2; ++c) colunasAjustadas_.insert(c);
 }
 
+void ConteudoPlanilha::marcarSelecionada(bool selecionada) {
+  const pugi::xml_node raiz = doc_.document_element();
+  pugi::xml_node vistas = filho(raiz, "sheetViews");
+  if (!vistas && !selecionada) return;
+  if (!vistas) vistas = inserirNaOrdem(raiz, "sheetViews", kOrdemPlanilha);
+  pugi::xml_node vista = filho(vistas, "sheetView");
+  if (!vista) {
+    vista = vistas.append_child("sheetView");
+    vista.append_attribute("workbookViewId").set_value(0);
+  }
+  vista.remove_attribute("tabSelected");
+  if (selecionada) vista.prepend_attribute("tabSelected").set_value(1);
+}
+
 void ConteudoPlanilha::prepararGravacao(Estilos& estilos) {
   std::map<int, int> caracteres;
   alturas_.clear();

@@ -44,6 +44,8 @@ class ConteudoPlanilha {
   void gravar(const Retangulo& area, const BlocoValores& valores);
   void formatar(const Retangulo& area, AlteracaoFormato alteracao);
   void ajustarColunas(int coluna1, int coluna2);
+  // Whether the sheet's tab shows as selected when the file is opened.
+  void marcarSelecionada(bool selecionada);
 
   // Before the part is written: resolves every cell's format (appending the new ones to
   // estilos), fits the requested columns and rows to what the cells show, and brings the

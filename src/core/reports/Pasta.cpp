@@ -185,11 +185,50 @@ void Pasta::atualizarCalculo() {
     calculo.remove_attribute("calcMode");
 }
 
+// The file opens on the active sheet, as it does after the spreadsheet programs save it: the
+// workbook's active tab, and that sheet's tab alone selected (two selected tabs would open as a
+// group, where typing into one sheet changes both).
+void Pasta::marcarPlanilhaAtiva() {
+  const pugi::xml_node raiz = pasta_.document_element();
+  pugi::xml_node vistas = filho(raiz, "bookViews");
+  if (!vistas) vistas = inserirNaOrdem(raiz, "bookViews", kOrdemPasta);
+  pugi::xml_node vista = filho(vistas, "workbookView");
+  if (!vista) vista = vistas.append_child("workbookView");
+  if (!vista.attribute("activeTab")) vista.append_attribute("activeTab");
+  vista.attribute("activeTab").set_value(ativa_ - 1);
+  if (vista.attribute("firstSheet").as_int() > ativa_ - 1) vista.remove_attribute("firstSheet");
+  for (const auto& p : planilhas_) {
+    const bool ativa = p.get() == planilhaAtiva();
+    if (ConteudoPlanilha* c = p->conteudoCarregado()) {
+      c->marcarSelecionada(ativa);
+      continue;
+    }
+    // A sheet not written to is left as it was but for the one attribute.
+    ParteDoPacote* parte = this->parte(p->parte());
+    if (!parte) continue;
+    std::string& xml = parte->bytes;
+    constexpr std::string_view kSelecionada = "tabSelected=\"1\"";
+    for (size_t i = xml.find(kSelecionada); i != std::string::npos;
+         i = xml.find(kSelecionada, i + 1))
+      xml[i + kSelecionada.size() - 2] = ativa ? '1' : '0';
+    if (ativa && xml.find(kSelecionada) == std::string::npos) {
+      for (size_t i = xml.find("sheetView "); i != std::string::npos;
+           i = xml.find("sheetView ", i + 1)) {
+        if (i > 0 && (xml[i - 1] == '<' || xml[i - 1] == ':')) {
+          xml.insert(i + 10, "tabSelected=\"1\" ");
+          break;
+        }
+      }
+    }
+  }
+}
+
 Resultado Pasta::salvarComo(const QString& caminho) {
   const QString absoluto = QFileInfo(caminho).absoluteFilePath();
   for (const auto& p : planilhas_)
     if (ConteudoPlanilha* c = p->conteudoCarregado()) c->prepararGravacao(estilos_);
   atualizarCalculo();
+  marcarPlanilhaAtiva();
   const std::string textoTipos = xmlComoTexto(tipos_);
   const std::string textoPasta = xmlComoTexto(pasta_);
   const std::string textoRelacoes = xmlComoTexto(relacoes_);

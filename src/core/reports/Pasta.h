@@ -51,6 +51,7 @@ class Pasta {
   [[nodiscard]] ParteDoPacote* parte(std::string_view nome);
   void descartarParte(const std::string& nome);
   void atualizarCalculo();
+  void marcarPlanilhaAtiva();
 
   std::vector<ParteDoPacote> partes_;
   pugi::xml_document tipos_;

@@ -55,6 +55,8 @@ def main():
     caminho = sys.argv[1]
     pasta = openpyxl.load_workbook(caminho)
     saida = {"planilhas": pasta.sheetnames, "celulas": {}, "larguras": {}, "alturas": {}}
+    saida["ativa"] = pasta.active.title
+    saida["selecionadas"] = [ws.title for ws in pasta.worksheets if ws.sheet_view.tabSelected]
     saida.update(pacote(caminho))
     for ws in pasta.worksheets:
         celulas = {}

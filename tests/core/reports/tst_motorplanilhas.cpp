@@ -334,6 +334,40 @@ class TesteMotorPlanilhas : public QObject {
     QCOMPARE(calculo["fullCalcOnLoad"].toString(), recalcularAoAbrir);
   }
 
+  void abreNaPlanilhaAtivada_data() {
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<bool>("escrever");
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("a primeira, intocada") << 1 << false << "Capa";
+    QTest::newRow("a terceira, intocada") << 3 << false << "Cálculos";
+    QTest::newRow("a segunda, escrita") << 2 << true << "Entrada de Dados";
+  }
+
+  void abreNaPlanilhaAtivada() {
+    QFETCH(int, indice);
+    QFETCH(bool, escrever);
+    QFETCH(QString, nome);
+    const QString modelo = pasta_.filePath("Ativa.xltx");
+    QVERIFY(LeitorIndependente::fazerModelo(modelo, "Entrada de Dados", "xltx"));
+    MotorPlanilhas motor;
+    QVERIFY(motor.abrir(modelo).ok);
+    // Activate another sheet first, so the file has a selected tab to give up.
+    motor.planilhaAtiva()->ativar();
+    QVERIFY(motor.pastaAtiva()->salvarComo(pasta_.filePath("antes.xlsx")).ok);
+    Planilha* planilha = motor.pastaAtiva()->planilha(indice);
+    planilha->ativar();
+    if (escrever) {
+      BlocoValores bloco(1, 1);
+      bloco(1, 1) = QStringLiteral("escrita");
+      QVERIFY(planilha->intervalo("Z99").definirValores(bloco).ok);
+    }
+    const QString arquivo = pasta_.filePath("ativa.xlsx");
+    QVERIFY(motor.pastaAtiva()->salvarComo(arquivo).ok);
+    const QJsonObject lida = LeitorIndependente::ler(arquivo);
+    QCOMPARE(lida["ativa"].toString(), nome);
+    QCOMPARE(lida["selecionadas"].toArray(), QJsonArray{nome});
+  }
+
   void salvarSemNomeFalha() {
     MotorPlanilhas motor;
     QVERIFY(motor.adicionar().ok);

@@ -250,6 +250,7 @@ class TestePlanilhaAmostragem : public QObject {
     const QJsonObject lida = exportar(arquivo, n, &posicoes, &r);
     QVERIFY(!lida.isEmpty());
     QCOMPARE(lida["planilhas"].toArray(), QJsonArray{kPlanilhaEmBranco});
+    QCOMPARE(lida["selecionadas"].toArray(), QJsonArray{kPlanilhaEmBranco});
     QCOMPARE(r, 8 + n);
 
     // Progress: 5, 10, 15, 20, one step per sample, then five at once to n + 25.
@@ -430,6 +431,9 @@ class TestePlanilhaAmostragem : public QObject {
     const QJsonObject lida = LeitorIndependente::ler(arquivo, &erro);
     QVERIFY2(!lida.isEmpty(), qPrintable(erro));
     QCOMPARE(lida["planilhas"].toArray(), (QJsonArray{"Capa", nome, "Cálculos"}));
+    // It opens on the data-entry sheet, the only tab selected.
+    QCOMPARE(lida["ativa"].toString(), nome);
+    QCOMPARE(lida["selecionadas"].toArray(), QJsonArray{nome});
     const QJsonObject entrada = lida["celulas"].toObject()[nome].toObject();
     // Our cells over theirs; the whole of A1:T6 written, empties included.
     QCOMPARE(entrada["A1"].toObject()["valor"].toString(), QStringLiteral("Amostragem"));
