@@ -128,6 +128,7 @@ ResultadoPlanilha EscreverPlanilhaAmostragem(MotorPlanilhas& motor,
   if (!r) return falha(r);
   avancar(20);
 
+  // The block goes on carrying samples; nothing of the header may ride along in it.
   for (int l = 1; l <= 7; ++l)
     for (int c = 1; c <= kColunasDoBloco; ++c) bloco(l, c) = QString();
   int primeira = kPrimeiraLinhaDeAmostra;
