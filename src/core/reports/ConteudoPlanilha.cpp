@@ -52,6 +52,8 @@ constexpr std::string_view kOrdemPlanilha[] = {"sheetPr",
                                                "tableParts",
                                                "extLst"};
 
+constexpr qsizetype kMaximoDoTexto = 32767;
+
 // Width of the default font's widest digit, in pixels, and what the spreadsheets add around it.
 constexpr double kPixelsPorCaractere = 7.0;
 constexpr double kMargemPixels = 5.0;
@@ -163,7 +165,14 @@ void ConteudoPlanilha::gravar(const Retangulo& area, const BlocoValores& valores
       } else if (const auto* texto = std::get_if<QString>(&v); texto && !texto->isEmpty()) {
         bloco.tipos[i] = TipoCelula::Texto;
         bloco.palavras[i] = textos_.size();
-        textos_.push_back(texto->toStdString());
+        // A cell holds at most 32,767 characters; a longer one makes the file need a repair.
+        textos_.push_back(texto->size() > kMaximoDoTexto
+                              ? texto
+                                    ->left(texto->at(kMaximoDoTexto - 1).isHighSurrogate()
+                                               ? kMaximoDoTexto - 1
+                                               : kMaximoDoTexto)
+                                    .toStdString()
+                              : texto->toStdString());
       } else {
         bloco.tipos[i] = TipoCelula::Vazia;
       }

@@ -100,6 +100,7 @@ class TesteMotorPlanilhas : public QObject {
     QTest::newRow("controle") << QStringLiteral("a\x01z\x1f") << "a_x0001_z_x001F_";
     QTest::newRow("escape literal") << "_x0041_"
                                     << "_x005F_x0041_";
+    QTest::newRow("além do limite de uma célula") << QString(40000, u'x') << QString(32767, u'x');
   }
 
   void textosChegamComoEscritos() {
