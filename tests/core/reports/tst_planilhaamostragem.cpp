@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <bit>
 #include <vector>
 
@@ -567,6 +568,16 @@ class TestePlanilhaAmostragem : public QObject {
     QVERIFY2(linhas[4].startsWith("Amostra,Tempo,Força 1 / Direita,Força 2 / Esquerda"),
              qPrintable(linhas[4]));
     QVERIFY2(linhas[107].startsWith("101,"), qPrintable(linhas[107]));
+    if (modelo.isEmpty()) return;
+    // The template's formulas, on another sheet, work over the exported samples.
+    QFile calculos(saida.filePath("csv/Brivana-Amostragem12-Cálculos.csv"));
+    QVERIFY(calculos.open(QIODevice::ReadOnly));
+    const QStringList resultados = QString::fromUtf8(calculos.readAll()).split('\n');
+    double pico = 0;
+    for (const AmostraPlanilha& a : amostras(101)) pico = std::max(pico, a.ForcaResultante);
+    const QStringList linhaDoPico = resultados.value(0).split(',');
+    QCOMPARE(linhaDoPico.value(0), QStringLiteral("Pico"));
+    QVERIFY2(qAbs(linhaDoPico.value(1).toDouble() - pico) < 1e-9, qPrintable(resultados.value(0)));
   }
 };
 
