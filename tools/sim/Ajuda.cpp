@@ -102,7 +102,9 @@ Protocolo (fora do modo bruto)
     outra           erro F1 com codigo 7 (funcao invalida)
   Durante a transmissao, qualquer quadro recebido a encerra antes de ser tratado, e uma limpeza
   da porta pelo programa (tcflush, vista no modo pacote TIOCPKT) a encerra depois de 50 ms de
-  transmissao, no lugar do DTR baixo de um dispositivo real, que o pseudo-terminal nao tem.
+  transmissao, no lugar do DTR baixo de um dispositivo real, que o pseudo-terminal nao tem; a
+  primeira limpeza ate 300 ms apos o inicio, a que o programa faz logo depois de iniciar, nao a
+  encerra.
   Os bytes de cmdTP3 (54 50 A1 01 00 03 F5) nao formam quadro e sao ignorados.
 
 Saida padrao (linhas, descarregada a cada linha)

@@ -16,7 +16,7 @@ constexpr std::int64_t kMilissegundo = 1000000;
 // A purge this soon after the start belongs to the start itself, not to its end.
 constexpr std::int64_t kTransmissaoMinimaNs = 50 * kMilissegundo;
 // How late the program's own purge after its start command may come on a loaded machine.
-constexpr std::int64_t kPrazoLimpezaDaPartidaNs = 1000 * kMilissegundo;
+constexpr std::int64_t kPrazoLimpezaDaPartidaNs = 300 * kMilissegundo;
 // Bytes we hold beyond what the pseudo-terminal took; past it, streamed samples are lost.
 constexpr std::size_t kLimiteFila = 2048;
 constexpr std::size_t kMaiorQuadroComLixo = 16;
@@ -82,7 +82,7 @@ void Dispositivo::aoLimpar(std::int64_t agora) {
   fila_.clear();
   if (!transmitindo_) return;
   // The program purges once right after starting the device, and under load that purge can come
-  // late: the first purge within a second of the start never ends the streaming.
+  // late: the first purge within 300 ms of the start never ends the streaming.
   if (limpezaDaPartida_ && agora - inicioNs_ < kPrazoLimpezaDaPartidaNs) {
     limpezaDaPartida_ = false;
     return;
