@@ -114,7 +114,9 @@ Saida padrao (linhas, descarregada a cada linha)
   verdade {json}        cenario, dispositivos, massa_kg, divisao, zero, contagens_por_kg,
                         inicio_s; nos saltos velocidade_decolagem_m_s, tempo_voo_s,
                         altura_salto_m (v^2/2g), instante_decolagem_s, instante_aterrissagem_s
-                        (tempo do cenario), no dj instante_contato_s e velocidade_contato_m_s;
+                        (tempo do cenario), posicao_decolagem_m e posicao_maxima_m (centro de
+                        massa acima da posicao em pe, na decolagem e no alto do voo), no dj
+                        instante_contato_s e velocidade_contato_m_s;
                         na carga carga_kg; na gravacao (sem massa_kg nem verdade do salto,
                         e divisao so com uma coluna) arquivo, colunas, taxa_arquivo_hz,
                         amostras_arquivo, taxa_hz (600) e fim_s (tempo do cenario da ultima

@@ -42,14 +42,19 @@ void Cenario::montarSalto(salto::Tipo tipo) {
     primeira = amostraInicio_ + 1;
     anterior = aceleracaoEnviada(amostraInicio_);
   }
+  double posicao = 0.0;
   for (std::int64_t n = primeira; n <= amostraDecolagem_; ++n) {
     const double atual = aceleracaoEnviada(n);
+    const double velocidadeAnterior = velocidade;
     velocidade += (anterior + atual) / 2.0 * dt;
+    posicao += (velocidadeAnterior + velocidade) / 2.0 * dt;
     anterior = atual;
   }
   v.velocidadeDecolagem = velocidade;
   v.tempoVoo = 2.0 * velocidade / kGravidade;
   v.alturaSalto = velocidade * velocidade / (2.0 * kGravidade);
+  v.posicaoDecolagem = posicao;
+  v.posicaoMaxima = posicao + v.alturaSalto;
   v.instanteDecolagem = double(amostraDecolagem_) / kAmostrasPorSegundo;
   v.instanteAterrissagem = v.instanteDecolagem + v.tempoVoo;
   verdade_ = v;

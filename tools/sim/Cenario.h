@@ -29,6 +29,9 @@ struct VerdadeDoSalto {
   double alturaSalto = 0.0;
   double instanteDecolagem = 0.0;
   double instanteAterrissagem = 0.0;
+  // Height of the centre of mass above standing at take-off, and at the top of the flight.
+  double posicaoDecolagem = 0.0;
+  double posicaoMaxima = 0.0;
   // Drop jump only: the instant and speed of touching the platform after the drop.
   double instanteContato = 0.0;
   double velocidadeContato = 0.0;

@@ -86,6 +86,8 @@ void Simulador::anunciar() const {
     verdade.insert("altura_salto_m", s->alturaSalto);
     verdade.insert("instante_decolagem_s", s->instanteDecolagem);
     verdade.insert("instante_aterrissagem_s", s->instanteAterrissagem);
+    verdade.insert("posicao_decolagem_m", s->posicaoDecolagem);
+    verdade.insert("posicao_maxima_m", s->posicaoMaxima);
     if (p.tipo == TipoCenario::Dj) {
       verdade.insert("instante_contato_s", s->instanteContato);
       verdade.insert("velocidade_contato_m_s", s->velocidadeContato);
