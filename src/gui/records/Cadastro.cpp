@@ -11,6 +11,7 @@
 #include "core/records/Conjunto.h"
 #include "core/records/PesquisaCadastro.h"
 #include "core/records/untDM.h"
+#include "gui/app/FaixaDeMoldura.h"
 #include "gui/app/ListasDeImagens.h"
 #include "gui/app/OperacoesPrincipais.h"
 #include "gui/app/ServicoDialogos.h"

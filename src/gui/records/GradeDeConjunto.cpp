@@ -2,12 +2,10 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPainter>
 
 #include <algorithm>
 
 #include "core/records/Conjunto.h"
-#include "gui/app/untImagens.h"
 #include "gui/records/ModeloConjunto.h"
 
 GradeDeConjunto::GradeDeConjunto(Conjunto& conjunto, const char* nome, QWidget* pai)
@@ -82,18 +80,4 @@ void GradeDeConjunto::sincronizar() {
     selectionModel()->clearSelection();
   }
   sincronizando_ = false;
-}
-
-QPixmap FaixaDeMoldura(const TfrmImagens& imagens, int largura) {
-  const QImage& esquerda = imagens.molduraEsquerda();
-  const QImage& direita = imagens.molduraDireita();
-  QPixmap faixa(largura, esquerda.height());
-  faixa.fill(Qt::transparent);
-  QPainter pintor(&faixa);
-  pintor.drawImage(0, 0, esquerda);
-  pintor.drawImage(
-      QRect(esquerda.width(), 0, largura - esquerda.width() - direita.width(), esquerda.height()),
-      imagens.molduraCentro());
-  pintor.drawImage(largura - direita.width(), 0, direita);
-  return faixa;
 }

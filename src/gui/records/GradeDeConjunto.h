@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QPixmap>
 #include <QTableView>
 
 class Conjunto;
 class ModeloConjunto;
-class TfrmImagens;
 
 // A read-only grid over a dataset that keeps the grid's row and the dataset's current row in
 // step both ways: whole-row selection, fixed row heights (a grid of thousands of rows measures
@@ -39,7 +37,3 @@ class GradeDeConjunto : public QTableView {
   ModeloConjunto* modelo_;
   bool sincronizando_ = false;
 };
-
-// The image holder's frame pictures joined into one strip, as the register windows show it
-// above their buttons.
-QPixmap FaixaDeMoldura(const TfrmImagens& imagens, int largura = 150);

@@ -23,6 +23,7 @@
 #include "core/records/untDM.h"
 #include "gui/app/ExecutarJanela.h"
 #include "gui/app/FiltroNumerico.h"
+#include "gui/app/FaixaDeMoldura.h"
 #include "gui/app/ListasDeImagens.h"
 #include "gui/app/OperacoesPrincipais.h"
 #include "gui/app/ServicoDialogos.h"
