@@ -1,0 +1,309 @@
+#include "gui/trial/GraficoAmostragem.h"
+
+#include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/trial/Decimacao.h"
+
+namespace {
+
+struct Desenho {
+  const char* titulo;
+  QColor cor;
+};
+
+const std::array<Desenho, GraficoAmostragem::kSeries> kDesenhos{{
+    {"Força 1 (N)", QColor(0, 128, 0)},
+    {"Força 2 (N)", QColor(230, 0, 0)},
+    {"Força 3 (N)", QColor(0, 0, 255)},
+    {"Força 3 (kgf)", QColor(255, 158, 62)},
+    {"Força Resultante (N)", QColor(128, 128, 128)},
+    {"Aceleração (m/s^2)", QColor(255, 0, 255)},
+    {"Velocidade (m/s)", QColor(0, 128, 128)},
+    {"Posição (m)", QColor(0, 0, 128)},
+    {"Posição (cm)", QColor(128, 0, 0)},
+    {"Potencia (w)", QColor(79, 166, 255)},
+    {"Gravidade (g)", QColor(0, 0, 0)},
+}};
+
+constexpr int kMargem = 2;
+const QColor kPrata(192, 192, 192);
+
+// 1, 2 or 5 times a power of ten, giving about `intervalos` steps over `extensao`.
+double passoRedondo(double extensao, int intervalos) {
+  const double bruto = extensao / std::max(intervalos, 1);
+  const double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
+  for (double fator : {1.0, 2.0, 5.0})
+    if (fator * potencia >= bruto) return fator * potencia;
+  return 10.0 * potencia;
+}
+
+// The range with ticks on multiples of a round step, labelled with as many decimals as the step
+// needs, kept within the axis' own bounds: "###0" shows none, "#,##0.0##" one to three.
+void ajustarEixo(QValueAxis& eixo, double minimo, double maximo, double pixels,
+                 double pixelsPorMarca, int minimoCasas) {
+  const double passo = passoRedondo(maximo - minimo, static_cast<int>(pixels / pixelsPorMarca));
+  const int casas =
+      std::clamp(static_cast<int>(-std::floor(std::log10(passo) + 1e-9)), minimoCasas, 3);
+  // Qt makes a label and a grid line for every tick at once: the step grows before the range and
+  // shrinks after it, so that no moment in between has thousands of ticks.
+  if (passo > eixo.tickInterval()) eixo.setTickInterval(passo);
+  eixo.setRange(minimo, maximo);
+  eixo.setTickInterval(passo);
+  eixo.setLabelFormat(QStringLiteral("%.%1f").arg(casas));
+}
+
+QValueAxis* novoEixo(const QString& titulo) {
+  auto* eixo = new QValueAxis;
+  eixo->setLineVisible(false);
+  eixo->setGridLinePen(QPen(kPrata, 1, Qt::DotLine));
+  eixo->setTitleText(titulo);
+  eixo->setTickType(QValueAxis::TicksDynamic);
+  eixo->setTickAnchor(0.0);
+  eixo->setMinorTickCount(0);
+  return eixo;
+}
+
+}  // namespace
+
+GraficoAmostragem::GraficoAmostragem(QWidget* parent) : QChartView(parent) {
+  auto* grafico = new QChart;
+  grafico->setBackgroundBrush(Qt::white);
+  grafico->setBackgroundRoundness(0);
+  grafico->setDropShadowEnabled(false);
+  grafico->layout()->setContentsMargins(0, 0, 0, 0);
+  grafico->setAnimationOptions(QChart::NoAnimation);
+  QFont fonteTitulo(QStringLiteral("Arial"));
+  fonteTitulo.setPixelSize(11);
+  grafico->setTitleFont(fonteTitulo);
+  grafico->setTitleBrush(Qt::black);
+  // Numbers read as in Brazil: comma decimals, dot thousands.
+  grafico->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  grafico->setLocalizeNumbers(true);
+
+  QLegend* legenda = grafico->legend();
+  legenda->setAlignment(Qt::AlignBottom);
+  legenda->setMarkerShape(QLegend::MarkerShapeRectangle);
+  legenda->setBackgroundVisible(true);
+  legenda->setColor(Qt::white);
+  legenda->setPen(QPen(kPrata, 1, Qt::DotLine));
+  // The colour box follows the legend font's height: at 10 pixels it is about 10 wide.
+  QFont fonteLegenda = legenda->font();
+  fonteLegenda.setPixelSize(10);
+  legenda->setFont(fonteLegenda);
+
+  eixoX_ = novoEixo(QStringLiteral("(s)"));
+  // The value axis' title is written horizontally beside the axis, which Qt Charts cannot do:
+  // the axis keeps the title text and our own item draws it.
+  eixoY_ = novoEixo(QStringLiteral("(N)"));
+  eixoY_->setTitleVisible(false);
+  grafico->addAxis(eixoX_, Qt::AlignBottom);
+  grafico->addAxis(eixoY_, Qt::AlignLeft);
+  tituloValores_ = new QGraphicsSimpleTextItem(eixoY_->titleText(), grafico);
+  tituloValores_->setFont(eixoY_->titleFont());
+  const int larguraTitulo = static_cast<int>(std::ceil(tituloValores_->boundingRect().width()));
+  grafico->setMargins(QMargins(kMargem + larguraTitulo + 4, kMargem, kMargem, kMargem));
+
+  for (int i = 0; i < kSeries; ++i) {
+    auto* linha = new QLineSeries;
+    linha->setName(QString::fromUtf8(kDesenhos[i].titulo));
+    grafico->addSeries(linha);
+    linha->attachAxis(eixoX_);
+    linha->attachAxis(eixoY_);
+    // After addSeries, which paints the series in the theme's colours.
+    linha->setPen(QPen(kDesenhos[i].cor, 1));
+    series_[i].linha = linha;
+  }
+  setChart(grafico);
+  setBackgroundBrush(Qt::white);
+  setRubberBand(QChartView::HorizontalRubberBand);
+
+  connect(eixoX_, &QValueAxis::rangeChanged, this, &GraficoAmostragem::aoMudarFaixaDoTempo);
+  connect(grafico, &QChart::plotAreaChanged, this, [this] {
+    posicionarTituloValores();
+    // A change of our own axes moves the plot too; ajustarEixos looks at the width when done.
+    if (ajustando_ || colunasDoGrafico() == colunas_) return;
+    redesenharSeries();
+    ajustarEixos();
+  });
+  redesenharTudo();
+}
+
+QLineSeries* GraficoAmostragem::serie(int indice) const {
+  return series_.at(indice).linha;
+}
+
+void GraficoAmostragem::definirTituloSerie(int indice, const QString& titulo) {
+  series_.at(indice).linha->setName(titulo);
+}
+
+void GraficoAmostragem::definirAmostras(int indice, Amostras amostras, bool comOrigem) {
+  Serie& s = series_.at(indice);
+  s.amostras = std::move(amostras);
+  s.comOrigem = comOrigem;
+  // A new length moves the end of the time axis, and with it every series' columns.
+  if (!ampliacao_ && fimDosDados() != fimDesenhado_) {
+    redesenharTudo();
+    return;
+  }
+  redesenharSerie(indice);
+  ajustarEixos();
+}
+
+void GraficoAmostragem::mostrarNaLegenda(int indice, bool mostrar) {
+  series_.at(indice).naLegenda = mostrar;
+  atualizarLegenda(indice);
+}
+
+void GraficoAmostragem::mostrarSerie(int indice, bool visivel) {
+  series_.at(indice).linha->setVisible(visivel);
+  atualizarLegenda(indice);
+  ajustarEixos();
+}
+
+void GraficoAmostragem::definirTitulo(const QString& titulo) {
+  chart()->setTitle(titulo);
+}
+
+void GraficoAmostragem::limpar() {
+  for (Serie& s : series_) {
+    s.amostras.reset();
+    s.comOrigem = false;
+  }
+  ampliacao_.reset();
+  redesenharTudo();
+}
+
+void GraficoAmostragem::ampliar(double xInicio, double xFim) {
+  if (!(xFim > xInicio)) return;
+  ampliacao_ = std::pair(xInicio, xFim);
+  redesenharTudo();
+}
+
+void GraficoAmostragem::desfazerAmpliacao() {
+  ampliacao_.reset();
+  redesenharTudo();
+}
+
+void GraficoAmostragem::mousePressEvent(QMouseEvent* evento) {
+  // Only the left button starts something (the rubber band); QChartView 6.4 crashes on other
+  // buttons pressed where no chart item lies.
+  if (evento->button() != Qt::LeftButton) {
+    evento->accept();
+    return;
+  }
+  QChartView::mousePressEvent(evento);
+}
+
+void GraficoAmostragem::mouseReleaseEvent(QMouseEvent* evento) {
+  // Qt would zoom out by half on a right click; here it shows the whole trial.
+  if (evento->button() == Qt::RightButton) {
+    desfazerAmpliacao();
+    evento->accept();
+    return;
+  }
+  QChartView::mouseReleaseEvent(evento);
+}
+
+void GraficoAmostragem::mouseDoubleClickEvent(QMouseEvent* evento) {
+  desfazerAmpliacao();
+  evento->accept();
+}
+
+double GraficoAmostragem::fimDosDados() const {
+  qsizetype amostras = 0;
+  for (const Serie& s : series_)
+    if (s.amostras) amostras = std::max(amostras, static_cast<qsizetype>(s.amostras->size()));
+  return static_cast<double>(amostras) * kPeriodo;
+}
+
+std::pair<double, double> GraficoAmostragem::faixaVisivel() const {
+  if (ampliacao_) return *ampliacao_;
+  // With only the origin points there is no time to show; one second keeps the axis valid.
+  const double fim = fimDosDados();
+  return {0.0, fim > 0.0 ? fim : 1.0};
+}
+
+int GraficoAmostragem::colunasDoGrafico() const {
+  const double largura = chart()->plotArea().width() * devicePixelRatioF();
+  return std::max(1, static_cast<int>(std::ceil(largura)));
+}
+
+void GraficoAmostragem::redesenharSerie(int indice) {
+  Serie& s = series_[indice];
+  const auto [xInicio, xFim] = faixaVisivel();
+  if (s.amostras)
+    decimar({*s.amostras, kPeriodo, 1}, {xInicio, xFim, colunas_}, pontos_);
+  else
+    pontos_.clear();
+  if (s.comOrigem && xInicio <= 0.0 && (pontos_.isEmpty() || pontos_.first().x() == kPeriodo))
+    pontos_.prepend(QPointF(0.0, 0.0));
+  s.temValores = false;
+  for (const QPointF& p : std::as_const(pontos_)) {
+    if (p.x() < xInicio || p.x() > xFim) continue;
+    s.yMinimo = s.temValores ? std::min(s.yMinimo, p.y()) : p.y();
+    s.yMaximo = s.temValores ? std::max(s.yMaximo, p.y()) : p.y();
+    s.temValores = true;
+  }
+  s.linha->replace(pontos_);
+}
+
+void GraficoAmostragem::redesenharSeries() {
+  colunas_ = colunasDoGrafico();
+  fimDesenhado_ = fimDosDados();
+  for (int i = 0; i < kSeries; ++i) redesenharSerie(i);
+}
+
+void GraficoAmostragem::redesenharTudo() {
+  redesenharSeries();
+  ajustarEixos();
+}
+
+void GraficoAmostragem::ajustarEixos() {
+  const auto [xInicio, xFim] = faixaVisivel();
+  bool temValores = false;
+  double yMinimo = 0.0;
+  double yMaximo = 0.0;
+  for (const Serie& s : series_) {
+    if (!s.temValores || !s.linha->isVisible()) continue;
+    yMinimo = temValores ? std::min(yMinimo, s.yMinimo) : s.yMinimo;
+    yMaximo = temValores ? std::max(yMaximo, s.yMaximo) : s.yMaximo;
+    temValores = true;
+  }
+  const double folga = yMaximo > yMinimo ? 0.05 * (yMaximo - yMinimo) : 1.0;
+  const QRectF area = chart()->plotArea();
+  ajustando_ = true;
+  ajustarEixo(*eixoX_, xInicio, xFim, area.width(), 60.0, 0);
+  ajustarEixo(*eixoY_, yMinimo - folga, yMaximo + folga, area.height(), 40.0, 1);
+  ajustando_ = false;
+  // New labels may have widened or narrowed the plot; the extremes do not depend on the width.
+  if (colunasDoGrafico() != colunas_) redesenharSeries();
+}
+
+void GraficoAmostragem::atualizarLegenda(int indice) {
+  const Serie& s = series_[indice];
+  for (QLegendMarker* marcador : chart()->legend()->markers(s.linha))
+    marcador->setVisible(s.naLegenda && s.linha->isVisible());
+  // The legend spaces its entries only when laid out again.
+  chart()->legend()->layout()->invalidate();
+}
+
+void GraficoAmostragem::posicionarTituloValores() {
+  const QRectF area = chart()->plotArea();
+  const QRectF texto = tituloValores_->boundingRect();
+  tituloValores_->setPos(kMargem, area.center().y() - texto.height() / 2);
+}
+
+void GraficoAmostragem::aoMudarFaixaDoTempo(double minimo, double maximo) {
+  // The rubber band zooms by setting the time axis; our own settings pass through untouched.
+  if (ajustando_) return;
+  ampliar(minimo, maximo);
+}
