@@ -149,8 +149,9 @@ void GraficoAmostragem::definirAmostras(int indice, Amostras amostras, bool comO
   Serie& s = series_.at(indice);
   s.amostras = std::move(amostras);
   s.comOrigem = comOrigem;
-  // A new length moves the end of the time axis, and with it every series' columns.
-  if (!ampliacao_ && fimDosDados() != fimDesenhado_) {
+  // A new length is another trial: the whole of it is shown, in new columns for every series.
+  if (fimDosDados() != fimDesenhado_) {
+    ampliacao_.reset();
     redesenharTudo();
     return;
   }
@@ -244,7 +245,8 @@ void GraficoAmostragem::redesenharSerie(int indice) {
     decimar({*s.amostras, kPeriodo, 1}, {xInicio, xFim, colunas_}, pontos_);
   else
     pontos_.clear();
-  if (s.comOrigem && xInicio <= 0.0 && (pontos_.isEmpty() || pontos_.first().x() == kPeriodo))
+  // The origin is drawn when in range, or as the neighbour that takes the line to the left edge.
+  if (s.comOrigem && xInicio < kPeriodo && (pontos_.isEmpty() || pontos_.first().x() == kPeriodo))
     pontos_.prepend(QPointF(0.0, 0.0));
   s.temValores = false;
   for (const QPointF& p : std::as_const(pontos_)) {

@@ -37,7 +37,7 @@ class GraficoAmostragem : public QChartView {
 
   void definirTituloSerie(int indice, const QString& titulo);
   // The chart shares the samples without copying them. With comOrigem the point (0, 0) is drawn
-  // in front of them, as a trial plot starts.
+  // in front of them, as a trial plot starts. Samples of another length undo the zoom.
   void definirAmostras(int indice, Amostras amostras, bool comOrigem = true);
   // A series out of the legend is still drawn; a hidden series is neither drawn nor listed.
   void mostrarNaLegenda(int indice, bool mostrar);

@@ -296,6 +296,42 @@ class TstGrafico : public QObject {
     QVERIFY(g.eixoValores()->min() <= 0.0 && g.eixoValores()->max() >= 3000.0);
   }
 
+  // A zoom at the trial's ends: the line still runs to both edges, from the origin when that is
+  // the point just before the range. Samples of another length show the whole new trial.
+  void ampliarNasPontas_data() {
+    QTest::addColumn<double>("xInicio");
+    QTest::addColumn<double>("xFim");
+    QTest::addColumn<QPointF>("primeiro");
+    QTest::addColumn<QPointF>("ultimo");
+    QTest::newRow("origem dentro") << 0.0 << 0.01 << QPointF(0, 0) << QPointF(7 / 600.0, 7);
+    QTest::newRow("origem vizinha") << 0.0005 << 0.01 << QPointF(0, 0) << QPointF(7 / 600.0, 7);
+    QTest::newRow("amostra 1 vizinha")
+        << 0.002 << 0.01 << QPointF(1 / 600.0, 1) << QPointF(7 / 600.0, 7);
+    QTest::newRow("fim") << 0.9951 << 2.0 << QPointF(597 / 600.0, 597) << QPointF(1.0, 600);
+  }
+  void ampliarNasPontas() {
+    QFETCH(double, xInicio);
+    QFETCH(double, xFim);
+    QFETCH(QPointF, primeiro);
+    QFETCH(QPointF, ultimo);
+    GraficoAmostragem g;
+    mostrar(g, QSize(800, 500));
+    // A ramp: y = i at sample i.
+    std::vector<double> rampa(600);
+    for (int i = 1; i <= 600; ++i) rampa[i - 1] = i;
+    g.definirAmostras(0, std::make_shared<const std::vector<double>>(std::move(rampa)));
+    g.ampliar(xInicio, xFim);
+    QCOMPARE(g.eixoTempo()->min(), xInicio);
+    QCOMPARE(g.eixoTempo()->max(), xFim);
+    QCOMPARE(g.serie(0)->points().first(), primeiro);
+    QCOMPARE(g.serie(0)->points().last(), ultimo);
+
+    g.definirAmostras(0, constante(1200, 5.0));
+    QVERIFY(!g.ampliado());
+    QCOMPARE(g.eixoTempo()->max(), 2.0);
+    QCOMPARE(g.serie(0)->points().first(), QPointF(0, 0));
+  }
+
   // The overlay of stored quantities: any choice of series in the legend, the value axis over
   // the series shown.
   void sobreposicao_data() {
