@@ -129,12 +129,14 @@ GraficoAmostragem::GraficoAmostragem(QWidget* parent) : QChartView(parent) {
   connect(eixoX_, &QValueAxis::rangeChanged, this, &GraficoAmostragem::aoMudarFaixaDoTempo);
   connect(grafico, &QChart::plotAreaChanged, this, [this] {
     posicionarTituloValores();
-    // A change of our own axes moves the plot too; ajustarEixos looks at the width when done.
-    if (ajustando_ || colunasDoGrafico() == colunas_) return;
-    redesenharSeries();
-    ajustarEixos();
+    if (!ajustando_ && colunasDoGrafico() != colunas_) atualizar();
   });
-  redesenharTudo();
+  marcarTodas();
+  atualizar();
+}
+
+GraficoAmostragem::Lote::~Lote() {
+  if (--grafico_.lotes_ == 0) grafico_.atualizar();
 }
 
 QLineSeries* GraficoAmostragem::serie(int indice) const {
@@ -149,14 +151,8 @@ void GraficoAmostragem::definirAmostras(int indice, Amostras amostras, bool comO
   Serie& s = series_.at(indice);
   s.amostras = std::move(amostras);
   s.comOrigem = comOrigem;
-  // A new length is another trial: the whole of it is shown, in new columns for every series.
-  if (fimDosDados() != fimDesenhado_) {
-    ampliacao_.reset();
-    redesenharTudo();
-    return;
-  }
-  redesenharSerie(indice);
-  ajustarEixos();
+  pendentes_.set(indice);
+  if (lotes_ == 0) atualizar();
 }
 
 void GraficoAmostragem::mostrarNaLegenda(int indice, bool mostrar) {
@@ -167,7 +163,8 @@ void GraficoAmostragem::mostrarNaLegenda(int indice, bool mostrar) {
 void GraficoAmostragem::mostrarSerie(int indice, bool visivel) {
   series_.at(indice).linha->setVisible(visivel);
   atualizarLegenda(indice);
-  ajustarEixos();
+  eixosPendentes_ = true;
+  if (lotes_ == 0) atualizar();
 }
 
 void GraficoAmostragem::definirTitulo(const QString& titulo) {
@@ -180,18 +177,21 @@ void GraficoAmostragem::limpar() {
     s.comOrigem = false;
   }
   ampliacao_.reset();
-  redesenharTudo();
+  marcarTodas();
+  if (lotes_ == 0) atualizar();
 }
 
 void GraficoAmostragem::ampliar(double xInicio, double xFim) {
   if (!(xFim > xInicio)) return;
   ampliacao_ = std::pair(xInicio, xFim);
-  redesenharTudo();
+  marcarTodas();
+  if (lotes_ == 0) atualizar();
 }
 
 void GraficoAmostragem::desfazerAmpliacao() {
   ampliacao_.reset();
-  redesenharTudo();
+  marcarTodas();
+  if (lotes_ == 0) atualizar();
 }
 
 void GraficoAmostragem::mousePressEvent(QMouseEvent* evento) {
@@ -238,38 +238,71 @@ int GraficoAmostragem::colunasDoGrafico() const {
   return std::max(1, static_cast<int>(std::ceil(largura)));
 }
 
-void GraficoAmostragem::redesenharSerie(int indice) {
-  Serie& s = series_[indice];
-  const auto [xInicio, xFim] = faixaVisivel();
+void GraficoAmostragem::marcarTodas() {
+  pendentes_.set();
+  eixosPendentes_ = true;
+}
+
+void GraficoAmostragem::reduzir(Serie& s, double xInicio, double xFim) {
   if (s.amostras)
-    decimar({*s.amostras, kPeriodo, 1}, {xInicio, xFim, colunas_}, pontos_);
+    decimar({*s.amostras, kPeriodo, 1}, {xInicio, xFim, colunas_}, s.pontos);
   else
-    pontos_.clear();
+    s.pontos.clear();
   // The origin is drawn when in range, or as the neighbour that takes the line to the left edge.
-  if (s.comOrigem && xInicio < kPeriodo && (pontos_.isEmpty() || pontos_.first().x() == kPeriodo))
-    pontos_.prepend(QPointF(0.0, 0.0));
+  if (s.comOrigem && xInicio < kPeriodo && (s.pontos.isEmpty() || s.pontos.first().x() == kPeriodo))
+    s.pontos.prepend(QPointF(0.0, 0.0));
   s.temValores = false;
-  for (const QPointF& p : std::as_const(pontos_)) {
+  for (const QPointF& p : std::as_const(s.pontos)) {
     if (p.x() < xInicio || p.x() > xFim) continue;
     s.yMinimo = s.temValores ? std::min(s.yMinimo, p.y()) : p.y();
     s.yMaximo = s.temValores ? std::max(s.yMaximo, p.y()) : p.y();
     s.temValores = true;
   }
-  s.linha->replace(pontos_);
 }
 
-void GraficoAmostragem::redesenharSeries() {
+void GraficoAmostragem::atualizar() {
+  // Another trial's length shows the whole of it.
+  const double fim = fimDosDados();
+  if (fim != fimDesenhado_) {
+    fimDesenhado_ = fim;
+    ampliacao_.reset();
+    marcarTodas();
+  }
+  if (colunasDoGrafico() != colunas_) pendentes_.set();
+  if (pendentes_.none() && !eixosPendentes_) return;
   colunas_ = colunasDoGrafico();
-  fimDesenhado_ = fimDosDados();
-  for (int i = 0; i < kSeries; ++i) redesenharSerie(i);
+  const auto [xInicio, xFim] = faixaVisivel();
+  for (int i = 0; i < kSeries; ++i)
+    if (pendentes_.test(i)) reduzir(series_[i], xInicio, xFim);
+  std::bitset<kSeries> recolocar = pendentes_;
+  pendentes_.reset();
+  eixosPendentes_ = false;
+
+  const FaixasDosEixos faixas = faixasDosEixos();
+  // Qt Charts lays every line out again (an outline of all its points) when the ranges or the
+  // plot's size change. The lines are emptied meanwhile, so only the final points are laid out.
+  if (faixas != FaixasDosEixos{eixoX_->min(), eixoX_->max(), eixoY_->min(), eixoY_->max()}) {
+    for (int i = 0; i < kSeries; ++i) {
+      if (series_[i].linha->count() == 0) continue;
+      series_[i].linha->clear();
+      recolocar.set(i);
+    }
+  }
+  ajustando_ = true;
+  ajustarEixos(faixas);
+  // New labels may widen or narrow the plot: settled now, before the points go in.
+  chart()->layout()->activate();
+  ajustando_ = false;
+  if (colunasDoGrafico() != colunas_) {
+    colunas_ = colunasDoGrafico();
+    for (int i = 0; i < kSeries; ++i) reduzir(series_[i], xInicio, xFim);
+    recolocar.set();
+  }
+  for (int i = 0; i < kSeries; ++i)
+    if (recolocar.test(i)) series_[i].linha->replace(series_[i].pontos);
 }
 
-void GraficoAmostragem::redesenharTudo() {
-  redesenharSeries();
-  ajustarEixos();
-}
-
-void GraficoAmostragem::ajustarEixos() {
+GraficoAmostragem::FaixasDosEixos GraficoAmostragem::faixasDosEixos() const {
   const auto [xInicio, xFim] = faixaVisivel();
   bool temValores = false;
   double yMinimo = 0.0;
@@ -281,13 +314,27 @@ void GraficoAmostragem::ajustarEixos() {
     temValores = true;
   }
   const double folga = yMaximo > yMinimo ? 0.05 * (yMaximo - yMinimo) : 1.0;
+  return {xInicio, xFim, yMinimo - folga, yMaximo + folga};
+}
+
+void GraficoAmostragem::ajustarEixos(const FaixasDosEixos& faixas) {
   const QRectF area = chart()->plotArea();
+  ajustarEixo(*eixoX_, faixas.xMinimo, faixas.xMaximo, area.width(), 60.0, 0);
+  ajustarEixo(*eixoY_, faixas.yMinimo, faixas.yMaximo, area.height(), 40.0, 1);
+}
+
+void GraficoAmostragem::resizeEvent(QResizeEvent* evento) {
+  // The same for a new size: the lines are emptied while Qt Charts lays the chart out again.
+  for (int i = 0; i < kSeries; ++i) {
+    if (series_[i].linha->count() == 0) continue;
+    series_[i].linha->clear();
+    pendentes_.set(i);
+  }
   ajustando_ = true;
-  ajustarEixo(*eixoX_, xInicio, xFim, area.width(), 60.0, 0);
-  ajustarEixo(*eixoY_, yMinimo - folga, yMaximo + folga, area.height(), 40.0, 1);
+  QChartView::resizeEvent(evento);
+  chart()->layout()->activate();
   ajustando_ = false;
-  // New labels may have widened or narrowed the plot; the extremes do not depend on the width.
-  if (colunasDoGrafico() != colunas_) redesenharSeries();
+  atualizar();
 }
 
 void GraficoAmostragem::atualizarLegenda(int indice) {

@@ -5,6 +5,7 @@
 #include <QPointF>
 
 #include <array>
+#include <bitset>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,6 +29,19 @@ class GraficoAmostragem : public QChartView {
   using Amostras = std::shared_ptr<const std::vector<double>>;
 
   explicit GraficoAmostragem(QWidget* parent = nullptr);
+
+  // Changes made while a Lote lives are drawn together when the last one ends: a trial's series
+  // are then reduced and handed to Qt Charts once, not once per change.
+  class Lote {
+   public:
+    explicit Lote(GraficoAmostragem& grafico) : grafico_(grafico) { ++grafico_.lotes_; }
+    ~Lote();
+    Lote(const Lote&) = delete;
+    Lote& operator=(const Lote&) = delete;
+
+   private:
+    GraficoAmostragem& grafico_;
+  };
 
   // Series are numbered from 0 in the chart's order: forces 1, 2 and 3 in newtons, force 3 in
   // kgf, resultant force, acceleration, velocity, position in m and in cm, power, gravity.
@@ -55,6 +69,7 @@ class GraficoAmostragem : public QChartView {
   void mousePressEvent(QMouseEvent* evento) override;
   void mouseReleaseEvent(QMouseEvent* evento) override;
   void mouseDoubleClickEvent(QMouseEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
 
  private:
   struct Serie {
@@ -62,7 +77,8 @@ class GraficoAmostragem : public QChartView {
     Amostras amostras;
     bool comOrigem = false;
     bool naLegenda = true;
-    double yMinimo = 0.0;  // of the points handed to the line within the visible range
+    QList<QPointF> pontos;  // what the line holds
+    double yMinimo = 0.0;   // of those points within the visible range
     double yMaximo = 0.0;
     bool temValores = false;
   };
@@ -70,10 +86,15 @@ class GraficoAmostragem : public QChartView {
   [[nodiscard]] double fimDosDados() const;
   [[nodiscard]] std::pair<double, double> faixaVisivel() const;
   [[nodiscard]] int colunasDoGrafico() const;
-  void redesenharSerie(int indice);
-  void redesenharSeries();
-  void redesenharTudo();
-  void ajustarEixos();
+  void marcarTodas();
+  void atualizar();
+  void reduzir(Serie& s, double xInicio, double xFim);
+  struct FaixasDosEixos {
+    double xMinimo, xMaximo, yMinimo, yMaximo;
+    bool operator==(const FaixasDosEixos&) const = default;
+  };
+  [[nodiscard]] FaixasDosEixos faixasDosEixos() const;
+  void ajustarEixos(const FaixasDosEixos& faixas);
   void atualizarLegenda(int indice);
   void posicionarTituloValores();
   void aoMudarFaixaDoTempo(double minimo, double maximo);
@@ -82,9 +103,11 @@ class GraficoAmostragem : public QChartView {
   QValueAxis* eixoX_ = nullptr;
   QValueAxis* eixoY_ = nullptr;
   QGraphicsSimpleTextItem* tituloValores_ = nullptr;
-  QList<QPointF> pontos_;
   std::optional<std::pair<double, double>> ampliacao_;
+  std::bitset<kSeries> pendentes_;
+  bool eixosPendentes_ = false;
   double fimDesenhado_ = 0.0;
   int colunas_ = 0;
+  int lotes_ = 0;
   bool ajustando_ = false;
 };

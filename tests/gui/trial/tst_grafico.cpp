@@ -45,6 +45,7 @@ QList<int> serieNaLegenda(GraficoAmostragem& g) {
 // forces from sample 1 after the origin, force 3 in kgf reduced to its origin point.
 void plotar(GraficoAmostragem& g, const QString& lateral1, const QString& lateral2, Amostras f1,
             Amostras f2, Amostras soma, bool ativa1, bool ativa2) {
+  GraficoAmostragem::Lote lote(g);
   g.definirTituloSerie(0, "Força 1 / " + lateral1 + " (N)");
   g.definirTituloSerie(1, "Força 2 / " + lateral2 + " (N)");
   for (int i = 0; i < GraficoAmostragem::kSeries; ++i) g.mostrarNaLegenda(i, false);
@@ -231,6 +232,12 @@ class TstGrafico : public QObject {
     QVERIFY(g.serie(2)->points().contains(QPointF(143999 / 600.0, 2500.0)));
     // From the origin's 0 to the highest spike.
     QVERIFY(g.eixoValores()->min() <= 0.0 && g.eixoValores()->max() >= 2500.0);
+    // Grid lines at most 100 pixels apart, at the new size.
+    const QRectF area = g.chart()->plotArea();
+    for (auto [eixo, pixels] :
+         {std::pair(g.eixoTempo(), area.width()), std::pair(g.eixoValores(), area.height())})
+      QVERIFY((eixo->max() - eixo->min()) / eixo->tickInterval() >= pixels / 100);
+    Capturar(g, QString("grafico-144000-") + QTest::currentDataTag());
   }
 
   // A rubber band over the middle of the trial takes the points again from the samples in it;
@@ -284,6 +291,7 @@ class TstGrafico : public QObject {
     // The value axis fits the zoomed range: neither the origin nor the spike at 1 s is in it.
     QVERIFY(g.eixoValores()->min() > 500.0);
     QVERIFY(g.eixoValores()->max() >= 1500.0 && g.eixoValores()->max() < 3000.0);
+    Capturar(g, QString("grafico-ampliado-") + QTest::currentDataTag());
 
     if (botaoDeVolta == Qt::RightButton)
       QTest::mouseClick(g.viewport(), Qt::RightButton, {}, naTela(50.0));
