@@ -28,12 +28,17 @@ class PrincipalDeTeste final : public OperacoesPrincipais {
   int comandosLigados = 0;
   bool monitorando = false;
   bool graficoVisivel = false;
+  std::array<EstadoLampada, 2> lampadas{EstadoLampada::Cinza, EstadoLampada::Cinza};
 
   void CentralizarJanela(QWidget* janela) const override;
   void HabilitarComandos(bool habilitar) override;
   void MonitorarPlataformas(bool monitorar) override { monitorando = monitorar; }
   void MostrarLogotipo() override { graficoVisivel = false; }
   void MostrarGrafico() override { graficoVisivel = true; }
+  void MostrarEstadoPlataforma(int numero, EstadoLampada estado) override {
+    lampadas[numero - 1] = estado;
+  }
+  EstadoLampada EstadoPlataforma(int numero) const override { return lampadas[numero - 1]; }
   const TfrmImagens& imagens() const override { return *imagens_; }
   const ListasDeImagens& listas() const override { return listas_; }
   TfrmProgBar& frmProgBar() const override { return *progresso_; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/device/MonitorDePlataformas.h"
+
 class ListasDeImagens;
 class QWidget;
 class TfrmImagens;
@@ -15,6 +17,9 @@ class OperacoesPrincipais {
   virtual void MonitorarPlataformas(bool monitorar) = 0;
   virtual void MostrarLogotipo() = 0;
   virtual void MostrarGrafico() = 0;
+  // The status lamp of platform 1 or 2, shown and read.
+  virtual void MostrarEstadoPlataforma(int numero, EstadoLampada estado) = 0;
+  virtual EstadoLampada EstadoPlataforma(int numero) const = 0;
   virtual const TfrmImagens& imagens() const = 0;
   virtual const ListasDeImagens& listas() const = 0;
   virtual TfrmProgBar& frmProgBar() const = 0;

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QChartView>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -28,6 +27,9 @@
 #include "gui/records/untCadAvaliados.h"
 #include "gui/records/untCadGrupos.h"
 #include "gui/records/untCadLaboratorio.h"
+#include "gui/trial/ComandoNovaAvaliacao.h"
+#include "gui/trial/GraficoAmostragem.h"
+#include "gui/trial/Sons.h"
 
 namespace {
 
@@ -98,6 +100,15 @@ TfrmPrincipal::TfrmPrincipal(QWidget* pai) : QMainWindow(pai) {
   tmSensor->setObjectName("tmSensor");
   tmSensor->setInterval(100);
   connect(tmSensor, &QTimer::timeout, this, &TfrmPrincipal::tmSensorTimer);
+
+  sons_ = new Sons(QCoreApplication::applicationDirPath(), this);
+  novaAvaliacao_ = new ComandoNovaAvaliacao(
+      {*this, *dm_, *monitor_, pastas_, *lbTeste, *G1, *sons_, this}, this);
+  connect(NovaAvaliacao, &QAction::triggered, novaAvaliacao_, &ComandoNovaAvaliacao::NovaAvaliacao);
+  // From the set-up to the end of the collection no command may run, the laboratory included:
+  // its window would switch the commands and the status monitor back on mid-stream.
+  connect(novaAvaliacao_, &ComandoNovaAvaliacao::amostragemEmCurso, CadLaboratorio,
+          [this](bool emCurso) { CadLaboratorio->setEnabled(!emCurso); });
 
   MostrarLogotipo();
 
@@ -297,7 +308,7 @@ void TfrmPrincipal::CriarCentro() {
   lbTeste->setFont(fonte);
   lbTeste->hide();
 
-  G1 = new QChartView(pnCentro);
+  G1 = new GraficoAmostragem(pnCentro);
   G1->setObjectName("G1");
   G1->hide();
 }

@@ -13,7 +13,9 @@
 #include "gui/app/OperacoesPrincipais.h"
 
 class QAction;
-class QChartView;
+class ComandoNovaAvaliacao;
+class GraficoAmostragem;
+class Sons;
 class QDialog;
 class QLabel;
 class QTimer;
@@ -38,8 +40,8 @@ class TfrmPrincipal : public QMainWindow, public OperacoesPrincipais {
   // Operations the other windows use.
   void HabilitarComandos(bool habilitar) override;
   void MonitorarPlataformas(bool monitorar) override;
-  void MostrarEstadoPlataforma(int numero, EstadoLampada estado);
-  EstadoLampada EstadoPlataforma(int numero) const;
+  void MostrarEstadoPlataforma(int numero, EstadoLampada estado) override;
+  EstadoLampada EstadoPlataforma(int numero) const override;
   void LocalizarPlataformas();
   void CentralizarJanela(QWidget* janela) const override;
   void MostrarGrafico() override;
@@ -50,6 +52,8 @@ class TfrmPrincipal : public QMainWindow, public OperacoesPrincipais {
   const Pastas& pastas() const { return pastas_; }
   ParametrosPlataformas& parametros() { return parametros_; }
   MonitorDePlataformas& monitor() { return *monitor_; }
+  ComandoNovaAvaliacao& novaAvaliacao() { return *novaAvaliacao_; }
+  Sons& sons() { return *sons_; }
   TfrmDM& dm() { return *dm_; }
   const TfrmImagens& imagens() const override { return *imagens_; }
   const ListasDeImagens& listas() const override { return listas_; }
@@ -76,7 +80,7 @@ class TfrmPrincipal : public QMainWindow, public OperacoesPrincipais {
   QWidget* pnCentro = nullptr;
   QLabel* imLogo = nullptr;
   QLabel* lbTeste = nullptr;
-  QChartView* G1 = nullptr;
+  GraficoAmostragem* G1 = nullptr;
   QTimer* tmSensor = nullptr;
 
   static constexpr int kAlturaBarra = 42;
@@ -109,6 +113,8 @@ class TfrmPrincipal : public QMainWindow, public OperacoesPrincipais {
   ParametrosPlataformas parametros_;
   std::unique_ptr<MonitorDePlataformas> monitor_;
   std::unique_ptr<TfrmDM> dm_;
+  Sons* sons_ = nullptr;
+  ComandoNovaAvaliacao* novaAvaliacao_ = nullptr;
   std::unique_ptr<TfrmImagens> imagens_;
   ListasDeImagens listas_;
   QColor faceDeBotao_;

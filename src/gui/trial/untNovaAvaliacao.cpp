@@ -29,7 +29,7 @@
 #include "gui/app/ServicoDialogos.h"
 #include "gui/calibration/untCalibracao.h"
 #include "gui/records/CamposDeDialogo.h"
-#include "gui/records/GradeDeConjunto.h"
+#include "gui/app/FaixaDeMoldura.h"
 #include "gui/records/untNovoAvaliado.h"
 #include "gui/records/untNovoAvaliador.h"
 #include "gui/records/untNovoGrupo.h"

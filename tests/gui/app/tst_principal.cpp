@@ -1,6 +1,6 @@
 // The main window: start-up, commands, closing rules, layout and the shared window operations.
 #include <QAction>
-#include <QChartView>
+#include "gui/trial/GraficoAmostragem.h"
 #include <QDialog>
 #include <QLabel>
 #include <QLocalSocket>
