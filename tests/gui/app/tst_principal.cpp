@@ -1,10 +1,12 @@
 // The main window: start-up, commands, closing rules, layout and the shared window operations.
 #include <QAction>
 #include "gui/trial/GraficoAmostragem.h"
+#include "gui/trial/untNovaAvaliacao.h"
 #include <QDialog>
 #include <QLabel>
 #include <QLocalSocket>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
@@ -494,6 +496,24 @@ class TstPrincipal : public QObject {
                                    AmbienteDeTeste::arquivoConfiguracao()),
              qPrintable(m[0].texto));
     QVERIFY(QFileInfo(AmbienteDeTeste::arquivoConfiguracao() + "/SemPesoP1").isDir());
+  }
+
+  // From the set-up on, no command can run, the laboratory included: its window would switch
+  // the commands and the status monitor back on in the middle of a collection.
+  void laboratorioTravadoNaAmostragem() {
+    TfrmPrincipal p;
+    bool laboratorioDesligado = false;
+    bool fecharDesligado = false;
+    NaJanela<TfrmNovaAvaliacao>([&](TfrmNovaAvaliacao& j) {
+      laboratorioDesligado = !p.CadLaboratorio->isEnabled();
+      fecharDesligado = !p.Fechar->isEnabled();
+      j.btCancelar->click();
+    });
+    p.NovaAvaliacao->trigger();
+    QVERIFY(laboratorioDesligado);
+    QVERIFY(fecharDesligado);
+    QVERIFY(p.CadLaboratorio->isEnabled());
+    QVERIFY(p.Fechar->isEnabled());
   }
 };
 
