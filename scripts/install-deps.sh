@@ -10,7 +10,7 @@ packages=(
   libgl-dev libvulkan-dev
   libsqlitecpp-dev libsqlite3-dev libzip-dev zipcmp zipmerge ziptool libpugixml-dev zlib1g-dev
   libbenchmark-dev python3-openpyxl zip unzip
-  xvfb xauth imagemagick fonts-dejavu-core fonts-liberation
+  xvfb xauth imagemagick xdotool fonts-dejavu-core fonts-liberation
 )
 # Optional groups, named on the command line: `fuzz` adds the fuzzer's compiler and runtime;
 # `libreoffice` adds LibreOffice Calc, with which the workbook tests check that exports open.

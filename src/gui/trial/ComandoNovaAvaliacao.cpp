@@ -224,6 +224,8 @@ void ComandoNovaAvaliacao::FinalizarColeta(FimColeta fim) {
   const Preenchimento preenchimento = PreencherFaltas(*dados_, p);
   PlotarAmostragem(a_.grafico, *dados_, p);
   a_.principal.MostrarGrafico();
+  // On screen before the devices' end, which waits for their last frames.
+  a_.grafico.repaint();
   EncerrarColeta(a_.monitor, {p.plataforma(1).Ativa, p.plataforma(2).Ativa});
   if (fim == FimColeta::Falhas || fim == FimColeta::SemLigacao)
     Mensagem(a_.janela, QStringLiteral("Falha ao coletar, tenta novamente ..."),

@@ -267,6 +267,29 @@ class TstComandoNovaAvaliacao : public QObject {
     QVERIFY(manter);
     QVERIFY(b.p.comandosLigados >= 2);
   }
+
+  // Damaged frames are missing samples: filled, and the save question says how many.
+  void amostrasPreenchidasInformadas() {
+    QVERIFY(Calibradas(false));
+    ProcessoSimulador sim;
+    QVERIFY(sim.iniciar({"--dispositivos", "1", "--cenario", "quieto", "--checksum-errado", "100"}));
+    Bancada b;
+    QVERIFY(Acrescentar(b.p.dm().qAvaliados(), {{"Avaliado", 1}, {"Nome", "ANA"}}));
+    dialogos_->responder(int(QMessageBox::No));
+    Configurar(3);
+    Iniciar();
+    b.comando.NovaAvaliacao();
+    QTRY_VERIFY_WITH_TIMEOUT(!b.comando.coletando(), 15000);
+    const auto m = dialogos_->mensagens();
+    QCOMPARE(m.size(), 1);
+    int marcadas = 0;
+    for (int i = 1; i <= b.comando.dados().Amostras; ++i)
+      if (b.comando.dados().Dados[i].Faltas) ++marcadas;
+    QVERIFY(marcadas >= 15);
+    QCOMPARE(m[0].texto, QString("Salvar esta Amostragem ?\n\n%1 amostra(s) da Plataforma 1 não foram "
+                                 "lidas e foram preenchidas com os valores vizinhos.")
+                             .arg(marcadas));
+  }
 };
 
 BRIVANA_GUI_TEST_MAIN(TstComandoNovaAvaliacao)
