@@ -15,6 +15,7 @@
 #include "gui/app/OperacoesPrincipais.h"
 #include "gui/app/ServicoDialogos.h"
 #include "gui/calibration/untInicio.h"
+#include "gui/trial/GraficoAmostragem.h"
 #include "gui/trial/PlotagemAmostragem.h"
 #include "gui/trial/SalvamentoAmostragem.h"
 #include "gui/trial/Sons.h"
