@@ -11,6 +11,8 @@
 
 #include "AmbienteDeMedicao.h"
 #include "core/records/untDM.h"
+#include "core/trial/GravacaoAmostragem.h"
+#include "core/trial/Processamento.h"
 
 namespace {
 
@@ -75,6 +77,36 @@ void BM_ReferenciaSqliteGravar(benchmark::State& estado) {
   estado.SetItemsProcessed(estado.iterations() * kAmostras);
 }
 BENCHMARK(BM_ReferenciaSqliteGravar)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// What a save costs after a 240 s two-platform collection: the series derived from the counts,
+// then every sample row and the trial row stored in one transaction.
+void BM_ProcessarEGravarAmostragem(benchmark::State& estado) {
+  TfrmDM dm(Banco("processar.db"));
+  auto dados = NovoTDados();
+  ParametrosPlataformas parametros;
+  for (int n = 1; n <= 2; ++n) {
+    parametros.plataforma(n).Ativa = true;
+    parametros.plataforma(n).SemPeso = 100000;
+    parametros.plataforma(n).IDC = 1000;
+  }
+  dados->Amostras = kAmostras;
+  for (int i = 1; i <= kAmostras; ++i) {
+    dados->Dados[i].ContagemP1 = 135000 + (i % 600) * 10;
+    dados->Dados[i].ContagemP2 = 135000 - (i % 600) * 10;
+  }
+  qint64 avaliacao = 0;
+  for (auto _ : estado) {
+    dados->Avaliacao = static_cast<std::int32_t>(++avaliacao);
+    const std::optional<double> massa = MassaCorporal(*dados, parametros, false);
+    const auto linhas = ProcessarAmostragem(*dados, parametros, massa.value_or(0));
+    RegistroAvaliacao cabecalho;
+    cabecalho.Avaliacao = avaliacao;
+    cabecalho.Avaliador = QStringLiteral("0");
+    if (!GravarAmostragem(dm, cabecalho, linhas).ok) estado.SkipWithError("gravação falhou");
+  }
+  estado.SetItemsProcessed(estado.iterations() * kAmostras);
+}
+BENCHMARK(BM_ProcessarEGravarAmostragem)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 void BM_LerAmostragem(benchmark::State& estado) {
   TfrmDM dm(Banco("ler.db"));

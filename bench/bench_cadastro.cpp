@@ -38,7 +38,7 @@ TfrmPrincipal& PrincipalComAvaliados() {
 void BM_AbrirCadastroDeAvaliados(benchmark::State& estado) {
   TfrmPrincipal& principal = PrincipalComAvaliados();
   for (auto _ : estado) {
-    TfrmCadAvaliados cadastro(principal, nullptr);
+    TfrmCadAvaliados cadastro(principal, principal.dm(), nullptr);
     cadastro.show();
     while (!cadastro.windowHandle() || !cadastro.windowHandle()->isExposed())
       QCoreApplication::processEvents();

@@ -41,7 +41,7 @@ std::uint8_t Segundos(int valor) {
 }  // namespace
 
 ComandoNovaAvaliacao::ComandoNovaAvaliacao(Ambiente ambiente, QObject* pai)
-    : QObject(pai), a_(ambiente), dados_(NovoTDados()), ocioso_(new QTimer(this)) {
+    : QObject(pai), a_(ambiente), ocioso_(new QTimer(this)) {
   // The idle step: a zero-interval timer runs whenever the event loop has nothing else to do.
   ocioso_->setInterval(0);
   connect(ocioso_, &QTimer::timeout, this, &ComandoNovaAvaliacao::ColetarAmostra);
@@ -59,6 +59,8 @@ void ComandoNovaAvaliacao::NovaAvaliacao() {
   emit amostragemEmCurso(true);
   a_.principal.MonitorarPlataformas(false);
   a_.principal.HabilitarComandos(false);
+  // Allocated once, at the first trial rather than at start-up, and then reused.
+  if (!dados_) dados_ = NovoTDados();
   LimparDados(*dados_, 3, 0, kUltimaAmostra);
   if (!Configurar()) {
     a_.principal.MonitorarPlataformas(true);

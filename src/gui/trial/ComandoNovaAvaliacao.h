@@ -35,7 +35,7 @@ struct OpcoesAmostragem {
 
 // The NovaAvaliacao command: set-up, platform check, countdown, devices started, the collection
 // as an idle step, its end, the chart of the forces and the save. It owns the trial record for
-// the whole run. Between the command and the end of the collection no other command can run,
+// the whole run, from its first trial. Between the command and the end of the collection no other command can run,
 // the laboratory window included (amostragemEmCurso tells the main window).
 class ComandoNovaAvaliacao : public QObject {
   Q_OBJECT
@@ -58,6 +58,7 @@ class ComandoNovaAvaliacao : public QObject {
   void NovaAvaliacao();
 
   bool coletando() const { return coletando_; }
+  // The record of the last trial; only there once a trial has been started.
   TDados& dados() { return *dados_; }
   const OpcoesAmostragem& opcoes() const { return opcoes_; }
   // The workbook engine's version as the set-up window asks it; nothing when it cannot start.
