@@ -2,9 +2,9 @@
 // collection, chart and save, with every message answered through the scripted dialogs.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineSeries>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -32,7 +32,7 @@ void Escolher(QComboBox* lista, const QString& texto) {
   emit lista->activated(indice);
 }
 
-// Everything the command works with, without the main window.
+// Everything the command works with, without the main window, and subject 1 registered.
 struct Bancada {
   PrincipalDeTeste p;
   QLabel lbTeste;
@@ -40,6 +40,8 @@ struct Bancada {
   Sons sons{QString()};
   ComandoNovaAvaliacao comando{
       {p, p.dm(), p.monitor(), p.pastas(), lbTeste, grafico, sons, nullptr}};
+  bool avaliado =
+      Acrescentar(p.dm().qAvaliados(), {{"Avaliado", 1}, {"Nome", "ANA"}, {"Sexo", "F"}});
 };
 
 }  // namespace
@@ -62,13 +64,12 @@ class TstComandoNovaAvaliacao : public QObject {
   }
 
   // The set-up as an operator fills it: subject 1, 70 kg, a duration of `segundos`.
-  static void Configurar(int segundos, bool manter = false) {
-    NaJanela<TfrmNovaAvaliacao>([segundos, manter](TfrmNovaAvaliacao& j) {
+  static void Configurar(int segundos) {
+    NaJanela<TfrmNovaAvaliacao>([segundos](TfrmNovaAvaliacao& j) {
       Escolher(j.cpAvaliado, "1");
       j.cpPeso->setText("70,0");
       j.cbDuracaoTotal->setChecked(true);
       j.cpDuracaoTotal->setValue(segundos);
-      j.cpManterDados->setChecked(manter);
       j.btIniciar->click();
     });
   }
@@ -79,6 +80,14 @@ class TstComandoNovaAvaliacao : public QObject {
       QTRY_VERIFY_WITH_TIMEOUT(j.btIniciar->isEnabled(), 15000);
       j.btIniciar->click();
     });
+  }
+
+  // A whole trial of `segundos` through the windows, until its collection and save are over.
+  static void Amostrar(Bancada& b, int segundos) {
+    Configurar(segundos);
+    Iniciar();
+    b.comando.NovaAvaliacao();
+    QTRY_VERIFY_WITH_TIMEOUT(!b.comando.coletando(), 15000);
   }
 
   static QStringList Textos(const QList<DialogosRoteirizados::Chamada>& chamadas) {
@@ -100,7 +109,7 @@ class TstComandoNovaAvaliacao : public QObject {
     ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "2", "--cenario", "cmj", "--inicio", "1"}));
     Bancada b;
-    QVERIFY(Acrescentar(b.p.dm().qAvaliados(), {{"Avaliado", 1}, {"Nome", "ANA"}, {"Sexo", "F"}}));
+    QVERIFY(b.avaliado);
     dialogos_->responder(int(QMessageBox::Yes));
     Configurar(3);
     Iniciar();
@@ -132,12 +141,9 @@ class TstComandoNovaAvaliacao : public QObject {
     ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--cenario", "quieto"}));
     Bancada b;
-    QVERIFY(Acrescentar(b.p.dm().qAvaliados(), {{"Avaliado", 1}, {"Nome", "ANA"}}));
+    QVERIFY(b.avaliado);
     dialogos_->responder(int(QMessageBox::No));
-    Configurar(3);
-    Iniciar();
-    b.comando.NovaAvaliacao();
-    QTRY_VERIFY_WITH_TIMEOUT(!b.comando.coletando(), 15000);
+    Amostrar(b, 3);
     QCOMPARE(Textos(dialogos_->mensagens()), QStringList({"Salvar esta Amostragem ?"}));
     QCOMPARE(ApoioBanco::Contar(b.p.pastas().bancoDeDados, "AVALIACOES"), 0);
     QCOMPARE(int(b.p.parametros().BackupCont), 0);
@@ -150,7 +156,7 @@ class TstComandoNovaAvaliacao : public QObject {
     ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--cenario", "quieto"}));
     Bancada b;
-    QVERIFY(Acrescentar(b.p.dm().qAvaliados(), {{"Avaliado", 1}, {"Nome", "ANA"}}));
+    QVERIFY(b.avaliado);
     dialogos_->responder(int(QMessageBox::No));
     Configurar(240);
     Iniciar();
@@ -169,7 +175,7 @@ class TstComandoNovaAvaliacao : public QObject {
     ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--cenario", "quieto"}));
     Bancada b;
-    QVERIFY(Acrescentar(b.p.dm().qAvaliados(), {{"Avaliado", 1}, {"Nome", "ANA"}}));
+    QVERIFY(b.avaliado);
     QVERIFY(b.p.dm().conexao().executar("PRAGMA max_page_count = 30"));
     dialogos_->responder(int(QMessageBox::Yes));  // save
     dialogos_->responder(int(QMessageBox::Yes));  // try again
@@ -177,10 +183,7 @@ class TstComandoNovaAvaliacao : public QObject {
       if (c.texto.startsWith("Não foi possível salvar"))
         QVERIFY(b.p.dm().conexao().executar("PRAGMA max_page_count = 1073741823"));
     });
-    Configurar(5);
-    Iniciar();
-    b.comando.NovaAvaliacao();
-    QTRY_VERIFY_WITH_TIMEOUT(!b.comando.coletando(), 15000);
+    Amostrar(b, 5);
     const auto m = dialogos_->mensagens();
     QCOMPARE(m.size(), 3);
     QVERIFY2(m[1].texto.startsWith("Não foi possível salvar a Amostragem 1:"),
@@ -196,7 +199,7 @@ class TstComandoNovaAvaliacao : public QObject {
     ProcessoSimulador sim;
     QVERIFY(sim.iniciar({"--dispositivos", "1", "--cenario", "quieto"}));
     Bancada b;
-    QVERIFY(Acrescentar(b.p.dm().qAvaliados(), {{"Avaliado", 1}, {"Nome", "ANA"}}));
+    QVERIFY(b.avaliado);
     b.p.lampadas[0] = EstadoLampada::Vermelho;
     Configurar(3);
     Iniciar();
@@ -213,9 +216,10 @@ class TstComandoNovaAvaliacao : public QObject {
   void manterDados() {
     QVERIFY(Calibradas(false));
     Bancada b;
-    QVERIFY(Acrescentar(b.p.dm().qAvaliados(), {{"Avaliado", 1}, {"Nome", "ANA"}}));
+    QVERIFY(b.avaliado);
     QVERIFY(Acrescentar(b.p.dm().qAvaliadores(), {{"Avaliador", 4}, {"Nome", "ZECA"}}));
-    QVERIFY(Acrescentar(b.p.dm().qGrupos(), {{"Grupo", 2}, {"Nome", "SUB-20"}, {"Temporada", "2026"}}));
+    QVERIFY(
+        Acrescentar(b.p.dm().qGrupos(), {{"Grupo", 2}, {"Nome", "SUB-20"}, {"Temporada", "2026"}}));
     NaJanela<TfrmNovaAvaliacao>([](TfrmNovaAvaliacao& j) {
       Escolher(j.cpAvaliador, "ZECA");
       Escolher(j.cpAvaliado, "1");
@@ -234,12 +238,21 @@ class TstComandoNovaAvaliacao : public QObject {
     });
     NaJanela<TfrmInicio>([](TfrmInicio& j) { j.close(); });
     b.comando.NovaAvaliacao();
-    const QList<QPair<QString, QString>> esperadas = {
-        {"ManterDados", "1"}, {"Avaliador", "ZECA"}, {"Avaliado", "1"}, {"Peso", "72,5"},
-        {"UtilizarMC", "1"}, {"SinalSonoroMC", "0"}, {"Grupo", "2"}, {"Exercicio", "CMJ"},
-        {"DuracaoTotal", "1"}, {"DuracaoTotalTempo", "7"}, {"TempoRegressivo", "1"},
-        {"TempoRegressivoTempo", "9"}, {"SinalSonoroTempoRegressivo", "0"},
-        {"ExportarAutoExcel", "0"}, {"PlanilhaModelo", "0"}};
+    const QList<QPair<QString, QString>> esperadas = {{"ManterDados", "1"},
+                                                      {"Avaliador", "ZECA"},
+                                                      {"Avaliado", "1"},
+                                                      {"Peso", "72,5"},
+                                                      {"UtilizarMC", "1"},
+                                                      {"SinalSonoroMC", "0"},
+                                                      {"Grupo", "2"},
+                                                      {"Exercicio", "CMJ"},
+                                                      {"DuracaoTotal", "1"},
+                                                      {"DuracaoTotalTempo", "7"},
+                                                      {"TempoRegressivo", "1"},
+                                                      {"TempoRegressivoTempo", "9"},
+                                                      {"SinalSonoroTempoRegressivo", "0"},
+                                                      {"ExportarAutoExcel", "0"},
+                                                      {"PlanilhaModelo", "0"}};
     for (const auto& [chave, valor] : esperadas) QCOMPARE(AmbienteDeTeste::conf(chave), valor);
 
     QString avaliador, peso, grupo, exercicio;
@@ -272,23 +285,22 @@ class TstComandoNovaAvaliacao : public QObject {
   void amostrasPreenchidasInformadas() {
     QVERIFY(Calibradas(false));
     ProcessoSimulador sim;
-    QVERIFY(sim.iniciar({"--dispositivos", "1", "--cenario", "quieto", "--checksum-errado", "100"}));
+    QVERIFY(
+        sim.iniciar({"--dispositivos", "1", "--cenario", "quieto", "--checksum-errado", "100"}));
     Bancada b;
-    QVERIFY(Acrescentar(b.p.dm().qAvaliados(), {{"Avaliado", 1}, {"Nome", "ANA"}}));
+    QVERIFY(b.avaliado);
     dialogos_->responder(int(QMessageBox::No));
-    Configurar(3);
-    Iniciar();
-    b.comando.NovaAvaliacao();
-    QTRY_VERIFY_WITH_TIMEOUT(!b.comando.coletando(), 15000);
+    Amostrar(b, 3);
     const auto m = dialogos_->mensagens();
     QCOMPARE(m.size(), 1);
     int marcadas = 0;
     for (int i = 1; i <= b.comando.dados().Amostras; ++i)
       if (b.comando.dados().Dados[i].Faltas) ++marcadas;
     QVERIFY(marcadas >= 15);
-    QCOMPARE(m[0].texto, QString("Salvar esta Amostragem ?\n\n%1 amostra(s) da Plataforma 1 não foram "
-                                 "lidas e foram preenchidas com os valores vizinhos.")
-                             .arg(marcadas));
+    QCOMPARE(m[0].texto,
+             QString("Salvar esta Amostragem ?\n\n%1 amostra(s) da Plataforma 1 não foram "
+                     "lidas e foram preenchidas com os valores vizinhos.")
+                 .arg(marcadas));
   }
 };
 
