@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/records/DefinicoesTabelas.h"
+#include "core/records/IndiceDasAmostras.h"
 
 // The resources of a static library must be registered by hand, from the global namespace.
 static QString LerEsquema() {
@@ -90,6 +91,9 @@ ResultadoBanco TfrmDM::AbrirBanco() {
     resultado.bloqueado = conexao_.bloqueado();
     resultado.detalhe = conexao_.ultimoErro();
   }
+  // Without the index the program still works, only slower (a file another program holds, or
+  // one on a read-only medium): no reason to refuse the database.
+  if (conexao_.conectada()) static_cast<void>(GarantirIndiceDasAmostras(conexao_));
   bool todos = conexao_.conectada();
   for (Conjunto* c : conjuntosEmOrdem()) {
     if (c->open()) continue;
