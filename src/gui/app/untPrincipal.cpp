@@ -22,11 +22,13 @@
 #include "gui/app/ServicoDialogos.h"
 #include "gui/app/untImagens.h"
 #include "gui/app/untProgBar.h"
+#include "gui/backup/untBackup.h"
 #include "gui/calibration/untCalibracao.h"
 #include "gui/device/untConfCOM.h"
 #include "gui/records/untCadAvaliados.h"
 #include "gui/records/untCadGrupos.h"
 #include "gui/records/untCadLaboratorio.h"
+#include "gui/records/untConsulta.h"
 #include "gui/trial/ComandoNovaAvaliacao.h"
 #include "gui/trial/GraficoAmostragem.h"
 #include "gui/trial/Sons.h"
@@ -194,6 +196,10 @@ void TfrmPrincipal::CriarComandos() {
   connect(CadAvaliados, &QAction::triggered, this, &TfrmPrincipal::CadAvaliadosExecute);
   connect(CadGrupos, &QAction::triggered, this, &TfrmPrincipal::CadGruposExecute);
   connect(CadLaboratorio, &QAction::triggered, this, &TfrmPrincipal::CadLaboratorioExecute);
+  connect(VisualizarAvaliacao, &QAction::triggered, this,
+          [this] { ExecutarVisualizarAvaliacao(*this, *dm_, this); });
+  connect(Backup, &QAction::triggered, this,
+          [this] { ExecutarBackup(*this, *dm_, parametros_, pastas_, this); });
 }
 
 void TfrmPrincipal::CriarMenu() {

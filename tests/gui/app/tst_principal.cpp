@@ -25,6 +25,7 @@
 #include "gui/app/untImagens.h"
 #include "gui/app/untPrincipal.h"
 #include "gui/app/untProgBar.h"
+#include "gui/backup/untBackup.h"
 #include "support/DialogosRoteirizados.h"
 #include "support/TesteDeJanela.h"
 
@@ -322,6 +323,12 @@ class TstPrincipal : public QObject {
     p.parametros().BackupCont = std::uint8_t(contador);
     QSignalSpy backupPedido(p.Backup, &QAction::triggered);
     if (resposta != QMessageBox::NoButton) dialogos_->responder(resposta);
+    bool janelaDeBackup = false;
+    if (backup)
+      NaJanela<TfrmBackup>([&](TfrmBackup& j) {
+        janelaDeBackup = true;
+        j.reject();
+      });
 
     p.Fechar->trigger();
 
@@ -342,6 +349,7 @@ class TstPrincipal : public QObject {
     }
     QCOMPARE(p.isVisible(), !fecha);
     QCOMPARE(backupPedido.count(), backup ? 1 : 0);
+    QCOMPARE(janelaDeBackup, backup);
   }
 
   void primeiraExibicaoLigaOMonitor() {
