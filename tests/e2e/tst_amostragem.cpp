@@ -103,8 +103,8 @@ class TstAmostragem : public QObject {
   // A simulated 70 kg countermovement jump on two platforms, weighed by the program itself.
   void saltoSimulado() {
     ProcessoSimulador sim;
-    QVERIFY(sim.iniciar({"--dispositivos", "2", "--cenario", "cmj", "--massa", "70", "--inicio",
-                         "2"}));
+    QVERIFY(
+        sim.iniciar({"--dispositivos", "2", "--cenario", "cmj", "--massa", "70", "--inicio", "2"}));
     const QJsonObject verdade = sim.verdade();
     const Armazenada r = ColetarEArmazenar(sim, 2, 4, std::nullopt);
     QCOMPARE(int(r.amostras.size()), 2400);

@@ -46,7 +46,7 @@ QString DialogosRoteirizados::abrirArquivo(QWidget*, const QString& titulo, cons
 }
 
 QString DialogosRoteirizados::salvarArquivo(QWidget*, const QString& titulo, const QString& caminho,
-                                            const QString& filtro) {
+                                            const QString& filtro, bool) {
   return proximaResposta({Tipo::SalvarArquivo, titulo, caminho, {}, {}, filtro}).toString();
 }
 

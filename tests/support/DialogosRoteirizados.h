@@ -47,7 +47,7 @@ class DialogosRoteirizados final : public ServicoDialogos {
   QString abrirArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
                        const QString& filtro) override;
   QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& caminho,
-                        const QString& filtro) override;
+                        const QString& filtro, bool perguntarSeExiste) override;
   QString escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta) override;
 
  private:

@@ -141,7 +141,8 @@ bool ConjuntoAmostras::acrescentarLote(std::span<const RegistroAmostra> amostras
     if (a.Avaliacao != carregada.toLongLong()) continue;
     Linha l{a, 0};
     for (int i = 0; i < static_cast<int>(kReais.size()); ++i)
-      if (std::isnan(a.*kReais[i])) l.nulos |= static_cast<std::uint16_t>(1u << (kPrimeiraReal + i));
+      if (std::isnan(a.*kReais[i]))
+        l.nulos |= static_cast<std::uint16_t>(1u << (kPrimeiraReal + i));
     daAvaliacao.push_back(l);
   }
   if (!daAvaliacao.empty()) {

@@ -13,10 +13,11 @@ bool LinkAberto(const MonitorDePlataformas& monitor, int n) {
 
 }  // namespace
 
-PassoColeta ColetarAmostra(TDados& dados, const OpcoesColeta& opcoes,
-                           MonitorDePlataformas& monitor, bool teclasDeParada) {
+PassoColeta ColetarAmostra(TDados& dados, const OpcoesColeta& opcoes, MonitorDePlataformas& monitor,
+                           bool teclasDeParada) {
   PassoColeta passo;
-  if (!(opcoes.ativa[0] && LinkAberto(monitor, 1)) && !(opcoes.ativa[1] && LinkAberto(monitor, 2))) {
+  if (!(opcoes.ativa[0] && LinkAberto(monitor, 1)) &&
+      !(opcoes.ativa[1] && LinkAberto(monitor, 2))) {
     passo.fim = FimColeta::SemLigacao;
     return passo;
   }

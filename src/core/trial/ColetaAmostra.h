@@ -16,12 +16,12 @@ struct OpcoesColeta {
 
 // Why a collection ends.
 enum class FimColeta {
-  Nenhum,       // go on with the next step
-  Completa,     // the buffer is full (144000 samples)
-  Duracao,      // the chosen duration was reached
-  Teclas,       // SHIFT+ESC
-  Falhas,       // more than 10 failed reads in a row on one platform
-  SemLigacao,   // no active platform has an open link any more: nothing could ever end it
+  Nenhum,      // go on with the next step
+  Completa,    // the buffer is full (144000 samples)
+  Duracao,     // the chosen duration was reached
+  Teclas,      // SHIFT+ESC
+  Falhas,      // more than 10 failed reads in a row on one platform
+  SemLigacao,  // no active platform has an open link any more: nothing could ever end it
 };
 
 struct PassoColeta {
@@ -39,5 +39,5 @@ inline constexpr int kTimeoutColetaMs = 100;
 // the buffer and tells whether to stop. A frame that fails, or a count beyond the limit, leaves
 // the entry's count at 0 and marks it missing; failures are counted on the monitor, which the
 // status ticks share. `teclasDeParada`: SHIFT and ESC are both held now.
-PassoColeta ColetarAmostra(TDados& dados, const OpcoesColeta& opcoes,
-                           MonitorDePlataformas& monitor, bool teclasDeParada);
+PassoColeta ColetarAmostra(TDados& dados, const OpcoesColeta& opcoes, MonitorDePlataformas& monitor,
+                           bool teclasDeParada);

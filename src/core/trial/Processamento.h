@@ -12,8 +12,8 @@
 
 // Missing counts of one collection (read failures and counts beyond the limit), per platform.
 struct Preenchimento {
-  std::array<int, 2> preenchidas{};   // filled from their neighbours
-  std::array<bool, 2> semLeitura{};   // an active platform of which not one sample was read
+  std::array<int, 2> preenchidas{};  // filled from their neighbours
+  std::array<bool, 2> semLeitura{};  // an active platform of which not one sample was read
   bool algumaFalta() const { return preenchidas[0] + preenchidas[1] > 0; }
   bool aproveitavel() const { return !semLeitura[0] && !semLeitura[1]; }
 };

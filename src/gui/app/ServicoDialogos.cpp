@@ -29,8 +29,10 @@ class DialogosQt final : public ServicoDialogos {
   }
 
   QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& caminho,
-                        const QString& filtro) override {
-    return QFileDialog::getSaveFileName(pai, titulo, caminho, filtro);
+                        const QString& filtro, bool perguntarSeExiste) override {
+    return QFileDialog::getSaveFileName(
+        pai, titulo, caminho, filtro, nullptr,
+        perguntarSeExiste ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
   }
 
   QString escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta) override {

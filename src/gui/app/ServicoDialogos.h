@@ -24,8 +24,10 @@ class ServicoDialogos {
   // The chosen path, or "" when the user cancels.
   virtual QString abrirArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
                                const QString& filtro) = 0;
+  // perguntarSeExiste: the dialog asks before a file that exists is chosen (an export replaces
+  // it); a backup adds to an existing archive, so it does not ask.
   virtual QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& caminho,
-                                const QString& filtro) = 0;
+                                const QString& filtro, bool perguntarSeExiste) = 0;
   virtual QString escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta) = 0;
 };
 

@@ -163,9 +163,9 @@ void TfrmBackup::btAbrirClick() {
         this, QStringLiteral("Restaurar"), pastaBackups_ + QStringLiteral("Brivana.zip"), kFiltro);
     if (!escolhido.isEmpty()) cpCaminho->setText(escolhido);
   } else {
-    const QString escolhido =
-        Dialogos().salvarArquivo(this, QStringLiteral("Salvar"),
-                                 pastaBackups_ + NomeProposto(QDate::currentDate()), kFiltro);
+    const QString escolhido = Dialogos().salvarArquivo(
+        this, QStringLiteral("Salvar"), pastaBackups_ + NomeProposto(QDate::currentDate()), kFiltro,
+        false);
     if (!escolhido.isEmpty()) cpCaminho->setText(ComExtensaoPadrao(escolhido));
   }
   VerificarCaminho();

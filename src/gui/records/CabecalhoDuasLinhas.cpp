@@ -1,5 +1,7 @@
 #include "gui/records/CabecalhoDuasLinhas.h"
 
+#include <QGuiApplication>
+
 #include <QPainter>
 #include <QStyleOptionHeader>
 
@@ -25,7 +27,8 @@ void CabecalhoDuasLinhas::paintSection(QPainter* pintor, const QRect& area, int 
 
   const Titulo t = titulo(secao);
   pintor->save();
-  pintor->setPen(palette().color(QPalette::WindowText));
+  // The system's window-text colour: the window itself writes white on its own colour.
+  pintor->setPen(QGuiApplication::palette().color(QPalette::WindowText));
   pintor->setBackgroundMode(Qt::TransparentMode);
   const QFontMetrics medidas(font());
   const auto escrever = [&](const QString& texto, int topo) {

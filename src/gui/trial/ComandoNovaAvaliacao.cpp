@@ -30,7 +30,8 @@ QString ChaveDoAvaliador(const Conjunto& avaliadores, const QString& nome) {
     if (avaliadores.valorNaLinha(linha, QStringLiteral("Nome"))
             .toString()
             .compare(nome, Qt::CaseInsensitive) == 0)
-      return QString::number(avaliadores.valorNaLinha(linha, QStringLiteral("Avaliador")).toLongLong());
+      return QString::number(
+          avaliadores.valorNaLinha(linha, QStringLiteral("Avaliador")).toLongLong());
   return QStringLiteral("0");
 }
 
@@ -164,8 +165,8 @@ void ComandoNovaAvaliacao::IniciarColetaDeDados() {
   const ParametrosPlataformas& p = a_.monitor.parametros();
   const std::array<bool, 2> ativas{p.plataforma(1).Ativa, p.plataforma(2).Ativa};
   for (int n = 1; n <= 2; ++n)
-    a_.principal.MostrarEstadoPlataforma(n, ativas[n - 1] ? EstadoLampada::Verde
-                                                          : EstadoLampada::Preto);
+    a_.principal.MostrarEstadoPlataforma(
+        n, ativas[n - 1] ? EstadoLampada::Verde : EstadoLampada::Preto);
   a_.lbTeste.show();
   a_.lbTeste.repaint();
 

@@ -35,8 +35,8 @@ struct OpcoesAmostragem {
 
 // The NovaAvaliacao command: set-up, platform check, countdown, devices started, the collection
 // as an idle step, its end, the chart of the forces and the save. It owns the trial record for
-// the whole run, from its first trial. Between the command and the end of the collection no other command can run,
-// the laboratory window included (amostragemEmCurso tells the main window).
+// the whole run, from its first trial. Between the command and the end of the collection no other
+// command can run, the laboratory window included (amostragemEmCurso tells the main window).
 class ComandoNovaAvaliacao : public QObject {
   Q_OBJECT
 

@@ -20,9 +20,8 @@ void PlotarAmostragem(GraficoAmostragem& grafico, const TDados& dados,
   }
   GraficoAmostragem::Lote lote(grafico);
   for (int n = 1; n <= 2; ++n)
-    grafico.definirTituloSerie(n - 1, QStringLiteral("Força %1 / %2 (N)")
-                                          .arg(n)
-                                          .arg(parametros.plataforma(n).Lateral));
+    grafico.definirTituloSerie(
+        n - 1, QStringLiteral("Força %1 / %2 (N)").arg(n).arg(parametros.plataforma(n).Lateral));
   grafico.mostrarNaLegenda(0, parametros.plataforma(1).Ativa);
   grafico.mostrarNaLegenda(1, parametros.plataforma(2).Ativa);
   grafico.mostrarNaLegenda(2, true);

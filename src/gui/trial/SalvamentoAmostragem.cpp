@@ -18,14 +18,16 @@ QString Avisos(const Salvamento& s, std::optional<double> massa) {
   for (int n = 1; n <= 2; ++n) {
     const int preenchidas = s.preenchimento.preenchidas[n - 1];
     if (preenchidas > 0)
-      avisos += QStringLiteral("\n%1 amostra(s) da Plataforma %2 não foram lidas e foram "
-                               "preenchidas com os valores vizinhos.")
+      avisos += QStringLiteral(
+                    "\n%1 amostra(s) da Plataforma %2 não foram lidas e foram "
+                    "preenchidas com os valores vizinhos.")
                     .arg(preenchidas)
                     .arg(n);
   }
   if (!massa || !MassaUtilizavel(*massa))
-    avisos += QStringLiteral("\nA massa corporal (%1) não permite calcular aceleração, velocidade, "
-                             "posição e potência: serão salvas apenas as forças.")
+    avisos += QStringLiteral(
+                  "\nA massa corporal (%1) não permite calcular aceleração, velocidade, "
+                  "posição e potência: serão salvas apenas as forças.")
                   .arg(massa && std::isfinite(*massa)
                            ? QLocale().toString(*massa, 'f', 1) + QStringLiteral(" kg")
                            : QStringLiteral("indisponível"));
@@ -113,8 +115,7 @@ bool SalvarAmostragem(const Salvamento& s) {
                  QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
       return false;
   }
-  Mensagem(s.janela,
-           QStringLiteral("Amostragem %1 foi salva com sucesso!").arg(s.dados.Avaliacao),
+  Mensagem(s.janela, QStringLiteral("Amostragem %1 foi salva com sucesso!").arg(s.dados.Avaliacao),
            QMessageBox::Information);
   ContarAmostragemSalva(&s.parametros);
   return true;

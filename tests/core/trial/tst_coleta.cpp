@@ -26,8 +26,8 @@ struct Bancada {
   bool iniciar(const QStringList& opcoesSim, std::array<bool, 2> ativas) {
     if (!sim.iniciar(opcoesSim)) return false;
     for (int n = 1; n <= 2; ++n) parametros.plataforma(n).Ativa = ativas[n - 1];
-    monitor = std::make_unique<MonitorDePlataformas>(parametros,
-                                                     AmbienteDeTeste::arquivoConfiguracao());
+    monitor =
+        std::make_unique<MonitorDePlataformas>(parametros, AmbienteDeTeste::arquivoConfiguracao());
     for (int n = 1; n <= 2; ++n)
       if (ativas[n - 1] && !monitor->vincular(n, sim.porta(n))) return false;
     opcoes.ativa = ativas;
@@ -41,8 +41,7 @@ struct Bancada {
   FimColeta coletar(const std::function<bool(const TDados&)>& teclas = {},
                     QList<int>* sinais = nullptr) {
     for (;;) {
-      const PassoColeta passo =
-          ColetarAmostra(*dados, opcoes, *monitor, teclas && teclas(*dados));
+      const PassoColeta passo = ColetarAmostra(*dados, opcoes, *monitor, teclas && teclas(*dados));
       if (passo.sinalMassa && sinais) *sinais << dados->Amostras;
       if (passo.fim != FimColeta::Nenhum) {
         EncerrarColeta(*monitor, opcoes.ativa);
@@ -82,8 +81,7 @@ class TstColeta : public QObject {
   // Only platform 2: platform 1's count stays 0 in every entry.
   void soPlataforma2() {
     Bancada b;
-    QVERIFY(b.iniciar({"--dispositivos", "2", "--cenario", "quieto"},
-                      {false, true}));
+    QVERIFY(b.iniciar({"--dispositivos", "2", "--cenario", "quieto"}, {false, true}));
     b.opcoes.DuracaoTotal = true;
     b.opcoes.DuracaoTotalTempo = 3;
     QCOMPARE(b.coletar(), FimColeta::Duracao);
@@ -98,8 +96,7 @@ class TstColeta : public QObject {
   // samples 1 to 100 are kept.
   void shiftEscNaAmostra100() {
     Bancada b;
-    QVERIFY(b.iniciar({"--dispositivos", "1", "--cenario", "quieto"},
-                      {true, false}));
+    QVERIFY(b.iniciar({"--dispositivos", "1", "--cenario", "quieto"}, {true, false}));
     QCOMPARE(b.coletar([](const TDados& d) { return d.Amostras == 99; }), FimColeta::Teclas);
     QCOMPARE(b.dados->Amostras, 100);
   }
@@ -127,9 +124,9 @@ class TstColeta : public QObject {
   // filled from their neighbours and counted for the save question.
   void quadrosDanificados() {
     Bancada b;
-    QVERIFY(b.iniciar({"--dispositivos", "2", "--cenario", "quieto",
-                       "--checksum-errado", "50", "--lixo"},
-                      {true, true}));
+    QVERIFY(b.iniciar(
+        {"--dispositivos", "2", "--cenario", "quieto", "--checksum-errado", "50", "--lixo"},
+        {true, true}));
     b.opcoes.DuracaoTotal = true;
     b.opcoes.DuracaoTotalTempo = 3;
     QCOMPARE(b.coletar(), FimColeta::Duracao);
@@ -151,8 +148,7 @@ class TstColeta : public QObject {
 
   void contagensAcimaDoLimite() {
     Bancada b;
-    QVERIFY(b.iniciar({"--dispositivos", "1", "--cenario", "quieto",
-                       "--acima-do-limite"},
+    QVERIFY(b.iniciar({"--dispositivos", "1", "--cenario", "quieto", "--acima-do-limite"},
                       {true, false}));
     QCOMPARE(b.coletar([](const TDados& d) { return d.Amostras == 49; }), FimColeta::Teclas);
     for (int i = 1; i <= 50; ++i) {
@@ -166,8 +162,7 @@ class TstColeta : public QObject {
   // once as a failed one.
   void semLigacao() {
     Bancada b;
-    QVERIFY(b.iniciar({"--dispositivos", "1", "--cenario", "quieto"},
-                      {true, false}));
+    QVERIFY(b.iniciar({"--dispositivos", "1", "--cenario", "quieto"}, {true, false}));
     b.monitor->fecharLink(1);
     QCOMPARE(b.coletar(), FimColeta::SemLigacao);
     QCOMPARE(b.dados->Amostras, -1);

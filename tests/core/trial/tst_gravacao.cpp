@@ -70,8 +70,10 @@ class TstGravacao : public QObject {
     auto amostras = Amostras(1, 3);
     for (auto& a : amostras) a.Velocidade = std::nan("");
     QVERIFY(GravarAmostragem(dm, Cabecalho(1), amostras).ok);
-    QCOMPARE(ApoioBanco::Consultar(Banco(), "select count(*) from AVALIACOESDADOS where "
-                                            "Velocidade is null").toInt(),
+    QCOMPARE(ApoioBanco::Consultar(Banco(),
+                                   "select count(*) from AVALIACOESDADOS where "
+                                   "Velocidade is null")
+                 .toInt(),
              3);
   }
 

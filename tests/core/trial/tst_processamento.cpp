@@ -43,7 +43,8 @@ class TstProcessamento : public QObject {
  private slots:
   // One active platform: the other's column is 0 in every row and the sum is the active one.
   void umaPlataformaAtiva() {
-    auto d = Buffer(50, [](int i) { return 60 + i; }, [](int) { return 500; });
+    auto d = Buffer(
+        50, [](int i) { return 60 + i; }, [](int) { return 500; });
     const auto linhas = ProcessarAmostragem(*d, Plataformas(true, false), 70);
     QCOMPARE(int(linhas.size()), 50);
     for (const RegistroAmostra& r : linhas) {
@@ -56,7 +57,8 @@ class TstProcessamento : public QObject {
 
   // Typed 70 kg and a subject standing with 686.7 N: nothing moves.
   void massaDigitadaEmPe() {
-    auto d = Buffer(900, [](int) { return 35; }, [](int) { return 35; });
+    auto d = Buffer(
+        900, [](int) { return 35; }, [](int) { return 35; });
     d->Peso = 70;
     const std::optional<double> m = MassaCorporal(*d, Plataformas(true, true), true);
     QCOMPARE(*m, 70.0);
@@ -82,8 +84,9 @@ class TstProcessamento : public QObject {
     QFETCH(int, amostras);
     QFETCH(double, esperada);
     // 72 kg for 600 samples, then a jump that must not count.
-    auto d = Buffer(amostras, [](int i) { return i <= 600 ? 36 : 100; },
-                    [](int i) { return i <= 600 ? 36 : 0; });
+    auto d = Buffer(
+        amostras, [](int i) { return i <= 600 ? 36 : 100; },
+        [](int i) { return i <= 600 ? 36 : 0; });
     const std::optional<double> m = MassaCorporal(*d, Plataformas(true, true), false);
     QVERIFY(m.has_value());
     QVERIFY2(std::abs(*m - esperada) < 1e-9, qPrintable(QString::number(*m)));
@@ -142,7 +145,8 @@ class TstProcessamento : public QObject {
   // Missing counts take the straight line between their platform's read neighbours, or the
   // nearest one at the ends; the other platform is not touched.
   void preenchimento() {
-    auto d = Buffer(8, [](int i) { return 10.0 * i; }, [](int) { return 5; });
+    auto d = Buffer(
+        8, [](int i) { return 10.0 * i; }, [](int) { return 5; });
     for (int i : {1, 2, 4, 5, 8}) {
       d->Dados[i].Faltas |= FaltaDaPlataforma(1);
       d->Dados[i].ContagemP1 = 0;
@@ -158,7 +162,8 @@ class TstProcessamento : public QObject {
   }
 
   void semNenhumaLeitura() {
-    auto d = Buffer(5, [](int) { return 10; }, [](int) { return 0; });
+    auto d = Buffer(
+        5, [](int) { return 10; }, [](int) { return 0; });
     for (int i = 1; i <= 5; ++i) d->Dados[i].Faltas |= FaltaDaPlataforma(2);
     const Preenchimento p = PreencherFaltas(*d, Plataformas(true, true));
     QVERIFY(p.semLeitura[1]);

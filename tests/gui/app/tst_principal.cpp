@@ -1,7 +1,5 @@
 // The main window: start-up, commands, closing rules, layout and the shared window operations.
 #include <QAction>
-#include "gui/trial/GraficoAmostragem.h"
-#include "gui/trial/untNovaAvaliacao.h"
 #include <QDialog>
 #include <QLabel>
 #include <QLocalSocket>
@@ -9,6 +7,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include "gui/trial/GraficoAmostragem.h"
+#include "gui/trial/untNovaAvaliacao.h"
 
 #include <memory>
 

@@ -264,6 +264,7 @@ class TstBackupJanela : public QObject {
     QCOMPARE(janela_->cpCaminho->text(), backups() + "copia.zip");
     VerificarMensagem(0, kSucessoBackup, QMessageBox::Information);
     VerificarBotoes(false, true, "&Fechar");
+    Capturar(*janela_, "backup-concluido");
     QCOMPARE(int(p_->parametros().BackupCont), 0);
     QVERIFY(medidor.size() > 1);
     QCOMPARE(medidor.last().first().toInt(), 100);

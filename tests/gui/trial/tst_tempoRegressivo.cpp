@@ -60,9 +60,9 @@ class TstTempoRegressivo : public QObject {
     j.tmTempo->setInterval(5);
     QCOMPARE(j.exec(), int(QDialog::Accepted));
     using S = Sons::Som;
-    const QList<S> esperados =
-        sinal ? QList<S>{S::BipCurto, S::BipCurto, S::BipCurto, S::BipCurto, S::BipCurto, S::BipLongo}
-              : QList<S>{};
+    const QList<S> esperados = sinal ? QList<S>{S::BipCurto, S::BipCurto, S::BipCurto,
+                                                S::BipCurto, S::BipCurto, S::BipLongo}
+                                     : QList<S>{};
     QCOMPARE(sons.pedidos(), esperados);
   }
 
