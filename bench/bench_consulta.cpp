@@ -108,10 +108,35 @@ void BM_TrocarAvaliacaoAtePintar(benchmark::State& estado) {
     c.dbAvaliacoes->setCurrentIndex(c.dbAvaliacoes->model()->index(linha, 0));
     c.dbAvaliacoesCellClick();
     c.dbResultados->viewport()->repaint();
+    // The rest of the trial is read once the first screen is up, outside what a person waits for.
+    estado.PauseTiming();
+    QCoreApplication::processEvents();
     if (dm.qAvaliacoesDados().recordCount() != kAmostras) estado.SkipWithError("troca falhou");
+    estado.ResumeTiming();
   }
 }
 BENCHMARK(BM_TrocarAvaliacaoAtePintar)->Unit(benchmark::kMillisecond);
+
+// The same switch up to the whole trial read, the rest of the samples included.
+void BM_TrocarAvaliacaoAteLerTudo(benchmark::State& estado) {
+  const QString caminho = BancoComAvaliacoes("duas.db", 2);
+  TfrmDM dm(caminho);
+  Principal p;
+  TfrmConsulta c(p, dm, nullptr);
+  c.resize(1272, 750);
+  c.show();
+  Pintar(c);
+  int linha = 0;
+  for (auto _ : estado) {
+    linha = 1 - linha;
+    c.dbAvaliacoes->setCurrentIndex(c.dbAvaliacoes->model()->index(linha, 0));
+    c.dbAvaliacoesCellClick();
+    c.dbResultados->viewport()->repaint();
+    QCoreApplication::processEvents();
+    if (dm.qAvaliacoesDados().recordCount() != kAmostras) estado.SkipWithError("troca falhou");
+  }
+}
+BENCHMARK(BM_TrocarAvaliacaoAteLerTudo)->Unit(benchmark::kMillisecond);
 
 // What every scroll or wheel turn of the trials grid costs: the handler on a loaded trial.
 void BM_RolarAvaliacoesComAmostrasCarregadas(benchmark::State& estado) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "core/records/Conexao.h"
 
@@ -72,22 +73,54 @@ void ConjuntoAmostras::substituirArmazenado(int linha, const QVector<QVariant>& 
   linhas_[linha] = paraLinha(valores);
 }
 
+ConjuntoAmostras::Linha ConjuntoAmostras::lerLinha(SQLite::Statement& consulta) const {
+  Linha l;
+  for (int coluna = 0; coluna < kColunas; ++coluna) {
+    const SQLite::Column valor = consulta.getColumn(colunaDoResultado_[coluna]);
+    if (valor.isNull()) {
+      l.nulos |= static_cast<std::uint16_t>(1u << coluna);
+    } else if (coluna < kPrimeiraReal) {
+      Inteiro(l.valores, coluna) = valor.getInt64();
+    } else {
+      l.valores.*kReais[coluna - kPrimeiraReal] = valor.getDouble();
+    }
+  }
+  return l;
+}
+
 void ConjuntoAmostras::carregar(SQLite::Statement& consulta,
                                 const QVector<int>& colunaDoResultado) {
+  colunaDoResultado_ = colunaDoResultado;
+  const int limite = std::exchange(limite_, 0);
   while (consulta.executeStep()) {
-    Linha l;
-    for (int coluna = 0; coluna < kColunas; ++coluna) {
-      const SQLite::Column valor = consulta.getColumn(colunaDoResultado[coluna]);
-      if (valor.isNull()) {
-        l.nulos |= static_cast<std::uint16_t>(1u << coluna);
-      } else if (coluna < kPrimeiraReal) {
-        Inteiro(l.valores, coluna) = valor.getInt64();
-      } else {
-        l.valores.*kReais[coluna - kPrimeiraReal] = valor.getDouble();
-      }
+    linhas_.push_back(lerLinha(consulta));
+    if (limite > 0 && static_cast<int>(linhas_.size()) >= limite) {
+      restante_ = true;
+      return;
     }
-    linhas_.push_back(l);
   }
+}
+
+bool ConjuntoAmostras::completarLeitura() {
+  if (!restante_) return true;
+  restante_ = false;
+  std::vector<Linha> resto;
+  try {
+    // The same query and plan as the first part, so the rows come in the same order.
+    auto consulta = conexao().novoComando(
+        "select * from AVALIACOESDADOS where AVALIACAO = ? limit -1 offset ?");
+    consulta->bind(1, static_cast<int64_t>(parametro(QStringLiteral("AVALIACAO")).toLongLong()));
+    consulta->bind(2, static_cast<int64_t>(linhas_.size()));
+    while (consulta->executeStep()) resto.push_back(lerLinha(*consulta));
+  } catch (const std::exception& e) {
+    registrarErro(QString::fromUtf8(e.what()));
+    return false;
+  }
+  if (resto.empty()) return true;
+  const int primeira = recordCount();
+  anunciarInsercao(primeira, primeira + static_cast<int>(resto.size()) - 1,
+                   [&] { linhas_.insert(linhas_.end(), resto.begin(), resto.end()); });
+  return true;
 }
 
 RegistroAmostra ConjuntoAmostras::amostra(int linha) const {

@@ -27,13 +27,23 @@ class ConjuntoAmostras final : public Conjunto {
   // Deletes every sample of the trial in the parameter AVALIACAO with one statement.
   [[nodiscard]] bool excluirTodas();
 
+  // The next open or refresh reads only the first `linhas` rows of the trial, so that a grid can
+  // show its first screen at once; completarLeitura() reads the rest. Used once, then reset.
+  void limitarProximaLeitura(int linhas) { limite_ = linhas; }
+  // Reads the rows a limited read left out, if any.
+  [[nodiscard]] bool completarLeitura();
+  bool leituraCompleta() const { return !restante_; }
+
   // Typed access for readers that walk a whole trial; NULL reads as 0.
   RegistroAmostra amostra(int linha) const;
 
  protected:
   int linhasArmazenadas() const override { return static_cast<int>(linhas_.size()); }
   QVariant lerArmazenado(int linha, int coluna) const override;
-  void limparArmazenamento() override { linhas_.clear(); }
+  void limparArmazenamento() override {
+    linhas_.clear();
+    restante_ = false;
+  }
   void armazenarNoFim(const QVector<QVariant>& valores) override;
   void substituirArmazenado(int linha, const QVector<QVariant>& valores) override;
   void removerArmazenado(int linha) override { linhas_.erase(linhas_.begin() + linha); }
@@ -46,5 +56,10 @@ class ConjuntoAmostras final : public Conjunto {
   };
   static Linha paraLinha(const QVector<QVariant>& valores);
 
+  Linha lerLinha(SQLite::Statement& consulta) const;
+
   std::deque<Linha> linhas_;
+  int limite_ = 0;
+  bool restante_ = false;
+  QVector<int> colunaDoResultado_;
 };

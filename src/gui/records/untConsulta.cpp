@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -29,6 +30,9 @@
 #include "gui/records/GradeDeConjunto.h"
 
 namespace {
+
+// Samples read before the trial-change handler returns: several screens of the grid.
+constexpr int kPrimeirasAmostras = 500;
 
 const QString kAvaliacao = QStringLiteral("Avaliacao");
 const QString kParametro = QStringLiteral("AVALIACAO");
@@ -186,8 +190,10 @@ TfrmConsulta::TfrmConsulta(OperacoesPrincipais& principal, TfrmDM& dm, QWidget* 
   connect(dbAvaliacoes, &GradeDeAvaliacoes::excluirPedido, this,
           &TfrmConsulta::btExcluirAvaliacaoClick);
   // ENTER walks down the samples like the down arrow; at the last sample it stays there.
-  connect(dbResultados, &GradeDeConjunto::alterarPedido, this,
-          [this] { dm_.qAvaliacoesDados().next(); });
+  connect(dbResultados, &GradeDeConjunto::alterarPedido, this, [this] {
+    CompletarAmostras();
+    dm_.qAvaliacoesDados().next();
+  });
   connect(Splitter1, &QSplitter::splitterMoved, this, &TfrmConsulta::Splitter1Moved);
 
   dm_.qAvaliacoes().last();
@@ -246,6 +252,9 @@ void TfrmConsulta::dbAvaliacoesCellClick() {
     // sample among the new rows.
     amostras.close();
     amostras.definirParametro(kParametro, atual);
+    // The first screens now, the rest of the trial as soon as they are painted.
+    amostras.limitarProximaLeitura(kPrimeirasAmostras);
+    QTimer::singleShot(0, this, &TfrmConsulta::CompletarAmostras);
     if (!amostras.open()) {
       Mensagem(this,
                QStringLiteral("Não foi possível ler as amostras da Amostragem %1:\n%2")
@@ -257,6 +266,16 @@ void TfrmConsulta::dbAvaliacoesCellClick() {
   const bool habilitar = dbAvaliacoes->temSelecao() || algumaAvaliacao();
   for (QPushButton* b : {btExpExcel, btExcluirAvaliacao, btSobreporGrafico})
     b->setEnabled(habilitar);
+}
+
+void TfrmConsulta::CompletarAmostras() {
+  ConjuntoAmostras& amostras = dm_.qAvaliacoesDados();
+  if (!amostras.completarLeitura())
+    Mensagem(this,
+             QStringLiteral("Não foi possível ler as amostras da Amostragem %1:\n%2")
+                 .arg(amostras.parametro(kParametro).toLongLong())
+                 .arg(amostras.ultimoErro()),
+             QMessageBox::Critical);
 }
 
 void TfrmConsulta::Splitter1Moved() {
@@ -274,6 +293,7 @@ void TfrmConsulta::btExcluirAvaliacaoClick() {
   if (Mensagem(this, QStringLiteral("Deseja realmente Excluir a Amostragem %1?").arg(avaliacao),
                QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
     return;
+  CompletarAmostras();
   TfrmProgBar& progresso = principal_.frmProgBar();
   progresso.setWindowTitle(QStringLiteral("Excluindo..."));
   progresso.pbProgresso->setRange(0, dm_.qAvaliacoesDados().recordCount());

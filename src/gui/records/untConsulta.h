@@ -56,6 +56,7 @@ class TfrmConsulta : public Dialogo {
 
  private:
   void Splitter1Moved();
+  void CompletarAmostras();
   void ajustarColunasDasAmostras();
   bool algumaAvaliacao() const;
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/records/ConjuntoAmostras.h"
 #include "core/records/ExclusaoDeAvaliacao.h"
 #include "core/records/untDM.h"
 #include "core/trial/GravacaoAmostragem.h"
@@ -183,6 +184,33 @@ class TstExclusaoAvaliacao : public QObject {
     QVERIFY(dm.Commit());
     QVERIFY(!ExcluirAvaliacaoAtual(dm).ok);
     QCOMPARE(Consultar(banco_, "select count(*) from AVALIACOESDADOS where Avaliacao = 5"), 50);
+  }
+
+  // A trial read in two steps, as the browser shows its first screens before the rest: the first
+  // rows, then every row once, in the order a whole read gives, and none of another trial.
+  void leituraEmDuasEtapas() {
+    TfrmDM dm(banco_);
+    QVERIFY(GravarAmostragem(dm, Cabecalho(1), Amostras(1, DeUmA(300))).ok);
+    QVERIFY(GravarAmostragem(dm, Cabecalho(2), Amostras(2, DeUmA(50))).ok);
+    ConjuntoAmostras& amostras = dm.qAvaliacoesDados();
+    amostras.close();
+    amostras.definirParametro("AVALIACAO", 1);
+    amostras.limitarProximaLeitura(10);
+    QVERIFY(amostras.open());
+    QCOMPARE(amostras.recordCount(), 10);
+    QVERIFY(!amostras.leituraCompleta());
+    QVERIFY(amostras.completarLeitura());
+    QVERIFY(amostras.leituraCompleta());
+    QCOMPARE(amostras.recordCount(), 300);
+    for (int i = 0; i < 300; ++i) {
+      QCOMPARE(amostras.amostra(i).SeqAmostra, qint64(i + 1));
+      QCOMPARE(amostras.amostra(i).Avaliacao, qint64(1));
+    }
+    QVERIFY(amostras.completarLeitura());
+    QCOMPARE(amostras.recordCount(), 300);
+    // The limit serves one read only.
+    QVERIFY(amostras.refresh());
+    QCOMPARE(amostras.recordCount(), 300);
   }
 };
 
