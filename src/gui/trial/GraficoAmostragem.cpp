@@ -74,8 +74,10 @@ QValueAxis* novoEixo(const QString& titulo) {
 
 }  // namespace
 
-GraficoAmostragem::GraficoAmostragem(QWidget* parent) : QChartView(parent) {
-  auto* grafico = new QChart;
+// The chart is handed to the view at construction: setChart() would leave the view's own first
+// chart behind, undeleted.
+GraficoAmostragem::GraficoAmostragem(QWidget* parent) : QChartView(new QChart, parent) {
+  QChart* grafico = chart();
   grafico->setBackgroundBrush(Qt::white);
   grafico->setBackgroundRoundness(0);
   grafico->setDropShadowEnabled(false);
@@ -122,7 +124,6 @@ GraficoAmostragem::GraficoAmostragem(QWidget* parent) : QChartView(parent) {
     linha->setPen(QPen(kDesenhos[i].cor, 1));
     series_[i].linha = linha;
   }
-  setChart(grafico);
   setBackgroundBrush(Qt::white);
   setRubberBand(QChartView::HorizontalRubberBand);
 
