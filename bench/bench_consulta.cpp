@@ -94,7 +94,10 @@ void Pintar(QWidget& janela) {
   QCoreApplication::processEvents();
 }
 
-void BM_TrocarAvaliacaoAtePintar(benchmark::State& estado) {
+// The current trial switched back and forth between two full trials. With ateLerTudo the time runs
+// until every sample is read; otherwise only until the first screen is painted, the rest of the
+// trial being read outside what a person waits for.
+void TrocarAvaliacao(benchmark::State& estado, bool ateLerTudo) {
   const QString caminho = BancoComAvaliacoes("duas.db", 2);
   TfrmDM dm(caminho);
   Principal p;
@@ -108,33 +111,20 @@ void BM_TrocarAvaliacaoAtePintar(benchmark::State& estado) {
     c.dbAvaliacoes->setCurrentIndex(c.dbAvaliacoes->model()->index(linha, 0));
     c.dbAvaliacoesCellClick();
     c.dbResultados->viewport()->repaint();
-    // The rest of the trial is read once the first screen is up, outside what a person waits for.
-    estado.PauseTiming();
+    if (!ateLerTudo) estado.PauseTiming();
     QCoreApplication::processEvents();
     if (dm.qAvaliacoesDados().recordCount() != kAmostras) estado.SkipWithError("troca falhou");
-    estado.ResumeTiming();
+    if (!ateLerTudo) estado.ResumeTiming();
   }
+}
+
+void BM_TrocarAvaliacaoAtePintar(benchmark::State& estado) {
+  TrocarAvaliacao(estado, false);
 }
 BENCHMARK(BM_TrocarAvaliacaoAtePintar)->Unit(benchmark::kMillisecond);
 
-// The same switch up to the whole trial read, the rest of the samples included.
 void BM_TrocarAvaliacaoAteLerTudo(benchmark::State& estado) {
-  const QString caminho = BancoComAvaliacoes("duas.db", 2);
-  TfrmDM dm(caminho);
-  Principal p;
-  TfrmConsulta c(p, dm, nullptr);
-  c.resize(1272, 750);
-  c.show();
-  Pintar(c);
-  int linha = 0;
-  for (auto _ : estado) {
-    linha = 1 - linha;
-    c.dbAvaliacoes->setCurrentIndex(c.dbAvaliacoes->model()->index(linha, 0));
-    c.dbAvaliacoesCellClick();
-    c.dbResultados->viewport()->repaint();
-    QCoreApplication::processEvents();
-    if (dm.qAvaliacoesDados().recordCount() != kAmostras) estado.SkipWithError("troca falhou");
-  }
+  TrocarAvaliacao(estado, true);
 }
 BENCHMARK(BM_TrocarAvaliacaoAteLerTudo)->Unit(benchmark::kMillisecond);
 

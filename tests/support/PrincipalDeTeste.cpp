@@ -5,7 +5,7 @@
 
 #include "core/records/untDM.h"
 #include "core/settings/ArquivoConfiguracao.h"
-#include "core/settings/CentralizarJanela.h"
+#include "gui/app/CentrarSobre.h"
 #include "gui/app/untImagens.h"
 #include "gui/app/untProgBar.h"
 
@@ -25,8 +25,7 @@ PrincipalDeTeste::PrincipalDeTeste()
 PrincipalDeTeste::~PrincipalDeTeste() = default;
 
 void PrincipalDeTeste::CentralizarJanela(QWidget* janela) const {
-  if (!janela->isVisible() && !janela->testAttribute(Qt::WA_Resized)) janela->adjustSize();
-  janela->move(PosicaoCentralizada(area, 42, janela->frameGeometry().size()));
+  CentrarSobre(janela, area, 42);
 }
 
 void PrincipalDeTeste::HabilitarComandos(bool habilitar) {

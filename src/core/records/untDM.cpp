@@ -170,6 +170,15 @@ QString TfrmDM::qGruposAfterOpen(Conjunto& grupos) {
   return grupos.open() ? QString() : grupos.ultimoErro();
 }
 
+QVariant AvaliadorPeloNome(const Conjunto& avaliadores, const QString& nome) {
+  for (int linha = 0; linha < avaliadores.recordCount(); ++linha)
+    if (avaliadores.valorNaLinha(linha, QStringLiteral("Nome"))
+            .toString()
+            .compare(nome, Qt::CaseInsensitive) == 0)
+      return avaliadores.valorNaLinha(linha, QStringLiteral("Avaliador"));
+  return {};
+}
+
 qint64 ProximaChave(Conjunto& conjunto, const QString& campoChave) {
   conjunto.last();
   if (conjunto.isEmpty()) return 1;

@@ -84,6 +84,9 @@ class TfrmDM {
   CamposPesquisados camposPesquisados_;
 };
 
+// The key of the evaluator with this name (any case), or nothing when nobody has it.
+QVariant AvaliadorPeloNome(const Conjunto& avaliadores, const QString& nome);
+
 // Code for a new row: the key of the key-ordered dataset's last row (to which it moves) plus 1;
 // 1 for an empty dataset.
 qint64 ProximaChave(Conjunto& conjunto, const QString& campoChave);

@@ -14,8 +14,8 @@
 
 #include "core/records/untDM.h"
 #include "core/settings/ArquivoConfiguracao.h"
-#include "core/settings/CentralizarJanela.h"
 #include "core/settings/untTiposFuncoes.h"
+#include "gui/app/CentrarSobre.h"
 #include "gui/app/CorDaJanela.h"
 #include "gui/app/ExecutarJanela.h"
 #include "gui/app/PainelPlataforma.h"
@@ -416,10 +416,7 @@ void TfrmPrincipal::CadLaboratorioExecute() {
 }
 
 void TfrmPrincipal::CentralizarJanela(QWidget* janela) const {
-  // A window that has not been laid out yet measures 100 x 30; Qt sizes it this same way when it
-  // is first shown, so the centre is taken on the size it will really have.
-  if (!janela->isVisible() && !janela->testAttribute(Qt::WA_Resized)) janela->adjustSize();
-  janela->move(PosicaoCentralizada(frameGeometry(), kAlturaBarra, janela->frameGeometry().size()));
+  CentrarSobre(janela, frameGeometry(), kAlturaBarra);
 }
 
 void TfrmPrincipal::MostrarGrafico() {

@@ -243,17 +243,9 @@ bool TfrmCadLaboratorio::Concluir(int resultado) {
       laboratorio.definir("RelRodape", cpRodape->text());
   // The empty entry names nobody, so it keeps the previous default evaluator.
   const QString escolhido = cpAvaliadorPadrao->currentText();
-  const Conjunto& avaliadores = dm_.qAvaliadores();
-  for (int linha = 0; gravado && !escolhido.isEmpty() && linha < avaliadores.recordCount();
-       ++linha) {
-    if (avaliadores.valorNaLinha(linha, "Nome")
-            .toString()
-            .compare(escolhido, Qt::CaseInsensitive) == 0) {
-      gravado =
-          laboratorio.definir("AvaliadorPadrao", avaliadores.valorNaLinha(linha, "Avaliador"));
-      break;
-    }
-  }
+  const QVariant padrao =
+      escolhido.isEmpty() ? QVariant() : AvaliadorPeloNome(dm_.qAvaliadores(), escolhido);
+  if (gravado && padrao.isValid()) gravado = laboratorio.definir("AvaliadorPadrao", padrao);
   if (!gravado || !laboratorio.post()) {
     Mensagem(this,
              QStringLiteral("Não foi possível gravar o registro:\n") + laboratorio.ultimoErro(),

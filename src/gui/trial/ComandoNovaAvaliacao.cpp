@@ -24,17 +24,6 @@
 
 namespace {
 
-// The evaluator's key as decimal text for a name (any case), "0" when nobody has that name.
-QString ChaveDoAvaliador(const Conjunto& avaliadores, const QString& nome) {
-  for (int linha = 0; linha < avaliadores.recordCount(); ++linha)
-    if (avaliadores.valorNaLinha(linha, QStringLiteral("Nome"))
-            .toString()
-            .compare(nome, Qt::CaseInsensitive) == 0)
-      return QString::number(
-          avaliadores.valorNaLinha(linha, QStringLiteral("Avaliador")).toLongLong());
-  return QStringLiteral("0");
-}
-
 std::uint8_t Segundos(int valor) {
   return static_cast<std::uint8_t>(std::clamp(valor, 0, 255));
 }
@@ -114,7 +103,9 @@ bool ComandoNovaAvaliacao::Configurar() {
                  configuracao.erro(),
              QMessageBox::Warning);
 
-  d.Avaliador = ChaveDoAvaliador(a_.dm.qAvaliadores(), escolhas.Avaliador);
+  // The evaluator's key as decimal text, "0" when nobody has the chosen name.
+  const QVariant avaliador = AvaliadorPeloNome(a_.dm.qAvaliadores(), escolhas.Avaliador);
+  d.Avaliador = avaliador.isValid() ? QString::number(avaliador.toLongLong()) : QStringLiteral("0");
   d.Avaliado = escolhas.Avaliado.toInt();
   d.Idade = janela.textoIdade().toInt();
   const QString sexo = janela.textoSexo();
@@ -181,6 +172,10 @@ void ComandoNovaAvaliacao::IniciarColetaDeDados() {
     FinalizarColeta(FimColeta::Nenhum);
     return;
   }
+  coleta_.ativa = ativas;
+  coleta_.DuracaoTotal = opcoes_.DuracaoTotal;
+  coleta_.DuracaoTotalTempo = opcoes_.DuracaoTotalTempo;
+  coleta_.SinalSonoroMC = opcoes_.SinalSonoroMC;
   dados_->Amostras = -1;
   coletando_ = true;
   esc_ = shiftComEsc_ = false;
@@ -207,13 +202,7 @@ bool ComandoNovaAvaliacao::eventFilter(QObject* objeto, QEvent* evento) {
 
 void ComandoNovaAvaliacao::ColetarAmostra() {
   if (!coletando_) return;
-  OpcoesColeta coleta;
-  const ParametrosPlataformas& p = a_.monitor.parametros();
-  coleta.ativa = {p.plataforma(1).Ativa, p.plataforma(2).Ativa};
-  coleta.DuracaoTotal = opcoes_.DuracaoTotal;
-  coleta.DuracaoTotalTempo = opcoes_.DuracaoTotalTempo;
-  coleta.SinalSonoroMC = opcoes_.SinalSonoroMC;
-  const PassoColeta passo = ::ColetarAmostra(*dados_, coleta, a_.monitor, TeclasDeParada());
+  const PassoColeta passo = ::ColetarAmostra(*dados_, coleta_, a_.monitor, TeclasDeParada());
   if (passo.sinalMassa) a_.sons.tocar(Sons::Som::Sinal);
   if (passo.fim != FimColeta::Nenhum) FinalizarColeta(passo.fim);
 }

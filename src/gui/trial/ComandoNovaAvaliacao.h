@@ -85,6 +85,7 @@ class ComandoNovaAvaliacao : public QObject {
   Ambiente a_;
   std::unique_ptr<TDados> dados_;
   OpcoesAmostragem opcoes_;
+  OpcoesColeta coleta_;  // what the idle step needs, set once when the collection starts
   std::function<std::optional<QString>()> versaoDoMotor_;
   QTimer* ocioso_;
   bool coletando_ = false;
