@@ -25,7 +25,7 @@ QMessageBox::StandardButton DialogosRoteirizados::mensagem(QWidget*, const QStri
                                                            QMessageBox::Icon icone,
                                                            QMessageBox::StandardButtons botoes,
                                                            QMessageBox::StandardButton) {
-  const QVariant r = proximaResposta({Tipo::Mensagem, titulo, texto, icone, botoes, {}});
+  const QVariant r = proximaResposta({Tipo::Mensagem, titulo, texto, icone, botoes, {}, false, {}});
   if (r.isValid()) return static_cast<QMessageBox::StandardButton>(r.toInt());
   // Unanswered: a box with one button can only answer that button; otherwise it is dismissed.
   const int valor = botoes.toInt();
@@ -35,21 +35,28 @@ QMessageBox::StandardButton DialogosRoteirizados::mensagem(QWidget*, const QStri
 
 std::optional<QString> DialogosRoteirizados::entrada(QWidget*, const QString& titulo,
                                                      const QString& rotulo, const QString&) {
-  const QVariant r = proximaResposta({Tipo::Entrada, titulo, rotulo, {}, {}, {}});
+  const QVariant r = proximaResposta({Tipo::Entrada, titulo, rotulo, {}, {}, {}, false, {}});
   if (!r.isValid()) return std::nullopt;
   return r.toString();
 }
 
 QString DialogosRoteirizados::abrirArquivo(QWidget*, const QString& titulo, const QString& pasta,
                                            const QString& filtro) {
-  return proximaResposta({Tipo::AbrirArquivo, titulo, pasta, {}, {}, filtro}).toString();
+  return proximaResposta({Tipo::AbrirArquivo, titulo, pasta, {}, {}, filtro, false, {}}).toString();
 }
 
 QString DialogosRoteirizados::salvarArquivo(QWidget*, const QString& titulo, const QString& caminho,
-                                            const QString& filtro, bool) {
-  return proximaResposta({Tipo::SalvarArquivo, titulo, caminho, {}, {}, filtro}).toString();
+                                            const QString& filtro, bool perguntarSeExiste,
+                                            int* filtroEscolhido) {
+  const QVariant r = proximaResposta(
+      {Tipo::SalvarArquivo, titulo, caminho, {}, {}, filtro, perguntarSeExiste, {}});
+  const bool comFiltro = r.typeId() == QMetaType::QVariantList;
+  if (filtroEscolhido) *filtroEscolhido = comFiltro ? r.toList().value(1).toInt() : 0;
+  return comFiltro ? r.toList().value(0).toString() : r.toString();
 }
 
-QString DialogosRoteirizados::escolherPasta(QWidget*, const QString& titulo, const QString& pasta) {
-  return proximaResposta({Tipo::EscolherPasta, titulo, pasta, {}, {}, {}}).toString();
+QString DialogosRoteirizados::escolherPasta(QWidget*, const QString& titulo,
+                                            const QString& explicacao, const QString& pasta) {
+  return proximaResposta({Tipo::EscolherPasta, titulo, pasta, {}, {}, {}, false, explicacao})
+      .toString();
 }

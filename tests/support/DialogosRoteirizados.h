@@ -21,13 +21,16 @@ class DialogosRoteirizados final : public ServicoDialogos {
     QMessageBox::Icon icone = QMessageBox::NoIcon;
     QMessageBox::StandardButtons botoes;
     QString filtro;
+    bool perguntarSeExiste = false;  // save dialogs
+    QString explicacao;              // folder dialogs
   };
 
   // Installs a fresh instance as the program's dialog service and returns it.
   static DialogosRoteirizados& instalar();
 
   // Answers, consumed in order: a StandardButton for messages, a QString for the other dialogs
-  // (an invalid QVariant cancels an input box).
+  // (an invalid QVariant cancels an input box). A save dialog also takes a QVariantList of the
+  // path and the position of the chosen filter entry; a plain path leaves the first entry chosen.
   void responder(QVariant resposta) { respostas_.enqueue(std::move(resposta)); }
   // Called during the dialog, before it answers: lets a test look at the program's state then.
   void aoMostrar(std::function<void(const Chamada&)> acao) { aoMostrar_ = std::move(acao); }
@@ -47,8 +50,10 @@ class DialogosRoteirizados final : public ServicoDialogos {
   QString abrirArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
                        const QString& filtro) override;
   QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& caminho,
-                        const QString& filtro, bool perguntarSeExiste) override;
-  QString escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta) override;
+                        const QString& filtro, bool perguntarSeExiste,
+                        int* filtroEscolhido) override;
+  QString escolherPasta(QWidget* pai, const QString& titulo, const QString& explicacao,
+                        const QString& pasta) override;
 
  private:
   QVariant proximaResposta(const Chamada& chamada);

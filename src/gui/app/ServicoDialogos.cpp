@@ -1,7 +1,11 @@
 #include "gui/app/ServicoDialogos.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,14 +33,33 @@ class DialogosQt final : public ServicoDialogos {
   }
 
   QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& caminho,
-                        const QString& filtro, bool perguntarSeExiste) override {
-    return QFileDialog::getSaveFileName(
-        pai, titulo, caminho, filtro, nullptr,
+                        const QString& filtro, bool perguntarSeExiste,
+                        int* filtroEscolhido) override {
+    QString escolhido;
+    const QString arquivo = QFileDialog::getSaveFileName(
+        pai, titulo, caminho, filtro, &escolhido,
         perguntarSeExiste ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
+    if (filtroEscolhido)
+      *filtroEscolhido =
+          std::max<qsizetype>(0, filtro.split(QStringLiteral(";;")).indexOf(escolhido));
+    return arquivo;
   }
 
-  QString escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta) override {
-    return QFileDialog::getExistingDirectory(pai, titulo, pasta);
+  QString escolherPasta(QWidget* pai, const QString& titulo, const QString& explicacao,
+                        const QString& pasta) override {
+    // The platform's own folder dialog has no room for a text, so Qt's is used.
+    QFileDialog dialogo(pai, titulo, pasta);
+    dialogo.setFileMode(QFileDialog::Directory);
+    dialogo.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    if (!explicacao.isEmpty()) {
+      if (auto* grade = qobject_cast<QGridLayout*>(dialogo.layout())) {
+        auto* texto = new QLabel(explicacao, &dialogo);
+        texto->setWordWrap(true);
+        grade->addWidget(texto, grade->rowCount(), 0, 1, grade->columnCount());
+      }
+    }
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return dialogo.selectedFiles().constFirst();
   }
 };
 

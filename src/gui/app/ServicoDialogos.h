@@ -25,10 +25,14 @@ class ServicoDialogos {
   virtual QString abrirArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
                                const QString& filtro) = 0;
   // perguntarSeExiste: the dialog asks before a file that exists is chosen (an export replaces
-  // it); a backup adds to an existing archive, so it does not ask.
+  // it); a backup adds to an existing archive, so it does not ask. filtroEscolhido, when given,
+  // receives the position (from 0) of the filter entry the user left chosen.
   virtual QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& caminho,
-                                const QString& filtro, bool perguntarSeExiste) = 0;
-  virtual QString escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta) = 0;
+                                const QString& filtro, bool perguntarSeExiste,
+                                int* filtroEscolhido) = 0;
+  // explicacao: a text shown inside the dialog above its buttons, empty for none.
+  virtual QString escolherPasta(QWidget* pai, const QString& titulo, const QString& explicacao,
+                                const QString& pasta) = 0;
 };
 
 // The service in use; the program's own until a test installs another.

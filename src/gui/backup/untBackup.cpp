@@ -165,7 +165,7 @@ void TfrmBackup::btAbrirClick() {
   } else {
     const QString escolhido = Dialogos().salvarArquivo(
         this, QStringLiteral("Salvar"), pastaBackups_ + NomeProposto(QDate::currentDate()), kFiltro,
-        false);
+        false, nullptr);
     if (!escolhido.isEmpty()) cpCaminho->setText(ComExtensaoPadrao(escolhido));
   }
   VerificarCaminho();

@@ -127,6 +127,12 @@ TfrmConsulta::TfrmConsulta(OperacoesPrincipais& principal, TfrmDM& dm, QWidget* 
                              QStringLiteral("Exportar Avaliação para o Microsoft Excel..."),
                              figura32(TfrmImagens::Botao32x64::Excel));
   btExpExcel->move(2, 2);
+  btExpResultados =
+      NovoBotaoComGlifo(barraTopo, "btExpResultados", QStringLiteral("Exportar &Resultados"),
+                        figura32(TfrmImagens::Botao32x64::ArquivoTexto));
+  btExpResultados->setToolTip(QStringLiteral(
+      "Exportar os resultados da análise dos saltos das Amostragens selecionadas..."));
+  btExpResultados->setGeometry(40, 2, 180, 36);
   btFechar = BotaoDeFigura(barraTopo, "btFechar", QStringLiteral("Fechar Consulta..."),
                            figura32(TfrmImagens::Botao32x64::Sair));
   dbAvaliacoes = new GradeDeAvaliacoes(dm_.qAvaliacoes(), pnAvaliacoes);
@@ -158,8 +164,13 @@ TfrmConsulta::TfrmConsulta(OperacoesPrincipais& principal, TfrmDM& dm, QWidget* 
                         figura32(TfrmImagens::Botao32x64::ConfigGrafico));
   btSobreporGrafico->setToolTip(QStringLiteral("Clique para sobrepor os gráficos selecionados"));
   btSobreporGrafico->setGeometry(2, 2, 170, 36);
-  btExpExcel->setEnabled(false);
-  btSobreporGrafico->setEnabled(false);
+  btAnaliseSalto =
+      NovoBotaoComGlifo(barraResultados, "btAnaliseSalto", QStringLiteral("&Análise do Salto"),
+                        figura32(TfrmImagens::Botao32x64::ZoomMelhorAjuste));
+  btAnaliseSalto->setToolTip(QStringLiteral("Clique para analisar os saltos desta Amostragem"));
+  btAnaliseSalto->setGeometry(176, 2, 170, 36);
+  for (QPushButton* b : {btExpExcel, btExpResultados, btSobreporGrafico, btAnaliseSalto})
+    b->setEnabled(false);
 
   dbResultados = new GradeDeConjunto(dm_.qAvaliacoesDados(), "dbResultados", pnResultados);
   auto* cabecalho = new CabecalhoDuasLinhas(TitulosDasAmostras(), dbResultados);
@@ -184,6 +195,8 @@ TfrmConsulta::TfrmConsulta(OperacoesPrincipais& principal, TfrmDM& dm, QWidget* 
   connect(btExcluirAvaliacao, &QPushButton::clicked, this, &TfrmConsulta::btExcluirAvaliacaoClick);
   connect(btExpExcel, &QPushButton::clicked, this, &TfrmConsulta::exportarPedido);
   connect(btSobreporGrafico, &QPushButton::clicked, this, &TfrmConsulta::sobreporPedido);
+  connect(btExpResultados, &QPushButton::clicked, this, &TfrmConsulta::exportarResultadosPedido);
+  connect(btAnaliseSalto, &QPushButton::clicked, this, &TfrmConsulta::analisarPedido);
   connect(dbAvaliacoes, &QTableView::clicked, this, &TfrmConsulta::dbAvaliacoesCellClick);
   connect(dbAvaliacoes, &GradeDeAvaliacoes::teclaSolta, this, &TfrmConsulta::dbAvaliacoesCellClick);
   connect(dbAvaliacoes, &GradeDeAvaliacoes::rolada, this, &TfrmConsulta::dbAvaliacoesCellClick);
@@ -264,7 +277,8 @@ void TfrmConsulta::dbAvaliacoesCellClick() {
     }
   }
   const bool habilitar = dbAvaliacoes->temSelecao() || algumaAvaliacao();
-  for (QPushButton* b : {btExpExcel, btExcluirAvaliacao, btSobreporGrafico})
+  for (QPushButton* b :
+       {btExpExcel, btExpResultados, btExcluirAvaliacao, btSobreporGrafico, btAnaliseSalto})
     b->setEnabled(habilitar);
 }
 
@@ -314,7 +328,10 @@ void TfrmConsulta::btExcluirAvaliacaoClick() {
   }
 }
 
-void ExecutarVisualizarAvaliacao(OperacoesPrincipais& principal, TfrmDM& dm, QWidget* pai) {
-  ExecutarJanela(principal, std::make_unique<TfrmConsulta>(principal, dm, pai),
+void ExecutarVisualizarAvaliacao(OperacoesPrincipais& principal, TfrmDM& dm, QWidget* pai,
+                                 const LigarConsulta& ligar) {
+  auto consulta = std::make_unique<TfrmConsulta>(principal, dm, pai);
+  if (ligar) ligar(*consulta);
+  ExecutarJanela(principal, std::move(consulta),
                  [&principal](QDialog&, int) { principal.MostrarLogotipo(); });
 }

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <functional>
+
 #include "gui/app/Dialogo.h"
 
 class GradeDeAvaliacoes;
@@ -12,8 +14,8 @@ class QSplitter;
 class TfrmDM;
 
 // The trial browser "Consultas": every stored trial above, the samples of the current one below.
-// From it the current trial is deleted with its samples; the export and overlay buttons only ask
-// (exportarPedido, sobreporPedido) for the windows that do that work.
+// From it the current trial is deleted with its samples; the export, overlay and analysis buttons
+// only ask (the ...Pedido signals) for the windows that do that work.
 class TfrmConsulta : public Dialogo {
   Q_OBJECT
 
@@ -32,9 +34,11 @@ class TfrmConsulta : public Dialogo {
   QSplitter* Splitter1;
   QWidget* pnResultados;
   QPushButton* btExpExcel;
+  QPushButton* btExpResultados;
   QPushButton* btFechar;
   QPushButton* btExcluirAvaliacao;
   QPushButton* btSobreporGrafico;
+  QPushButton* btAnaliseSalto;
   GradeDeAvaliacoes* dbAvaliacoes;
   GradeDeConjunto* dbResultados;
 
@@ -49,6 +53,8 @@ class TfrmConsulta : public Dialogo {
  signals:
   void exportarPedido();
   void sobreporPedido();
+  void exportarResultadosPedido();
+  void analisarPedido();
 
  protected:
   void showEvent(QShowEvent* evento) override;
@@ -64,6 +70,10 @@ class TfrmConsulta : public Dialogo {
   TfrmDM& dm_;
 };
 
+// Connects the browser's requests to the windows that serve them, which live above this area.
+using LigarConsulta = std::function<void(TfrmConsulta&)>;
+
 // The VisualizarAvaliacao command: the browser, modal, with the commands and the status monitor
 // off; the logo back in the main window before the browser is freed.
-void ExecutarVisualizarAvaliacao(OperacoesPrincipais& principal, TfrmDM& dm, QWidget* pai);
+void ExecutarVisualizarAvaliacao(OperacoesPrincipais& principal, TfrmDM& dm, QWidget* pai,
+                                 const LigarConsulta& ligar = {});

@@ -60,7 +60,8 @@ class TstConsulta : public QObject {
 
   static QStringList Habilitados(TfrmConsulta& c) {
     QStringList nomes;
-    for (QPushButton* b : {c.btExpExcel, c.btExcluirAvaliacao, c.btSobreporGrafico, c.btFechar})
+    for (QPushButton* b : {c.btExpExcel, c.btExpResultados, c.btExcluirAvaliacao, c.btSobreporGrafico,
+                           c.btAnaliseSalto, c.btFechar})
       if (b->isEnabled()) nomes << b->objectName();
     return nomes;
   }
@@ -102,13 +103,13 @@ class TstConsulta : public QObject {
       QCOMPARE(c->selecionadas(), QList<qint64>{3});
       QCOMPARE(c->dbResultados->model()->rowCount(), 30);
       QCOMPARE(c->dbResultados->model()->index(29, 5).data().toString(), QString("330,00000"));
-      QCOMPARE(Habilitados(*c).size(), 4);
+      QCOMPARE(Habilitados(*c).size(), 6);
     }
     auto c = Abrir();
     QCOMPARE(c->dbAvaliacoes->currentIndex().row(), 2);
     QVERIFY(c->selecionadas().isEmpty());
     QCOMPARE(c->dbResultados->model()->rowCount(), 30);
-    QCOMPARE(Habilitados(*c).size(), 4);
+    QCOMPARE(Habilitados(*c).size(), 6);
     // A click selects the row and shows its samples.
     QTest::mouseClick(c->dbAvaliacoes->viewport(), Qt::LeftButton, {}, Centro(c->dbAvaliacoes, 0));
     QCOMPARE(c->selecionadas(), QList<qint64>{1});
