@@ -29,6 +29,7 @@
 #include "gui/records/untCadGrupos.h"
 #include "gui/records/untCadLaboratorio.h"
 #include "gui/records/untConsulta.h"
+#include "gui/reports/untSobreporGrafico.h"
 #include "gui/trial/ComandoNovaAvaliacao.h"
 #include "gui/trial/GraficoAmostragem.h"
 #include "gui/trial/Sons.h"
@@ -196,8 +197,13 @@ void TfrmPrincipal::CriarComandos() {
   connect(CadAvaliados, &QAction::triggered, this, &TfrmPrincipal::CadAvaliadosExecute);
   connect(CadGrupos, &QAction::triggered, this, &TfrmPrincipal::CadGruposExecute);
   connect(CadLaboratorio, &QAction::triggered, this, &TfrmPrincipal::CadLaboratorioExecute);
-  connect(VisualizarAvaliacao, &QAction::triggered, this,
-          [this] { ExecutarVisualizarAvaliacao(*this, *dm_, this); });
+  connect(VisualizarAvaliacao, &QAction::triggered, this, [this] {
+    ExecutarVisualizarAvaliacao(*this, *dm_, this, [this](TfrmConsulta& consulta) {
+      connect(&consulta, &TfrmConsulta::sobreporPedido, &consulta, [this, &consulta] {
+        ExecutarSobreporGrafico(*this, *dm_, pastas_.arquivoConfiguracao, consulta);
+      });
+    });
+  });
   connect(Backup, &QAction::triggered, this,
           [this] { ExecutarBackup(*this, *dm_, parametros_, pastas_, this); });
 }
