@@ -76,6 +76,7 @@ void PreencherSobreposicao(GraficoAmostragem& grafico, const CabecalhoDaSobrepos
     valores[s] = std::make_shared<std::vector<double>>();
     if (escolhidas.test(s)) valores[s]->reserve(linhas);
   }
+  // Sample i of a trial is stored at Tempo i/600 s, which is where the chart puts its i-th value.
   const int passo = std::max(1, linhas / kPassosDoProgresso);
   for (int linha = 0; linha < linhas; ++linha) {
     const RegistroAmostra a = amostras.amostra(linha);
