@@ -15,6 +15,8 @@
 #include "core/records/untDM.h"
 #include "core/settings/ArquivoConfiguracao.h"
 #include "core/settings/untTiposFuncoes.h"
+#include "gui/analysis/ComandoExportarResultados.h"
+#include "gui/analysis/untAnaliseSalto.h"
 #include "gui/app/CentrarSobre.h"
 #include "gui/app/CorDaJanela.h"
 #include "gui/app/ExecutarJanela.h"
@@ -201,6 +203,11 @@ void TfrmPrincipal::CriarComandos() {
     ExecutarVisualizarAvaliacao(*this, *dm_, this, [this](TfrmConsulta& consulta) {
       connect(&consulta, &TfrmConsulta::sobreporPedido, &consulta, [this, &consulta] {
         ExecutarSobreporGrafico(*this, *dm_, pastas_.arquivoConfiguracao, consulta);
+      });
+      connect(&consulta, &TfrmConsulta::analisarPedido, &consulta,
+              [this, &consulta] { ExecutarAnaliseSalto(*this, *dm_, &consulta); });
+      connect(&consulta, &TfrmConsulta::exportarResultadosPedido, &consulta, [this, &consulta] {
+        ExportarResultados(*this, *dm_, pastas_.dados, consulta.selecionadas(), &consulta);
       });
     });
   });
