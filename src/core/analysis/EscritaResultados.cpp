@@ -38,8 +38,7 @@ Resultado formatar(Planilha& planilha, const TabelaResultados& t) {
         return r;
     }
   }
-  // The method line is left out of the fitting: it would widen the first column to its length.
-  return planilha.intervalo(endereco(kLinhaTitulos, 1, ultima, colunas)).ajustarColunas();
+  return planilha.intervalo(endereco(1, 1, ultima, colunas)).ajustarColunas();
 }
 
 QString campoCsv(const ValorCelula& valor, int casas, const QLocale& local) {
@@ -58,9 +57,10 @@ QString campoCsv(const ValorCelula& valor, int casas, const QLocale& local) {
 
 }  // namespace
 
-QString textoDoMetodo() {
-  return QStringLiteral("Método de análise: %1, versão %2")
-      .arg(QString::fromUtf8(kNomeMetodoAnalise), QString::fromUtf8(kVersaoMetodoAnalise));
+QStringList linhaDoMetodo() {
+  return {QStringLiteral("Método de análise"),
+          QStringLiteral("%1, versão %2")
+              .arg(QString::fromUtf8(kNomeMetodoAnalise), QString::fromUtf8(kVersaoMetodoAnalise))};
 }
 
 Resultado escreverResultadosXlsx(const TabelaResultados& t, const QString& caminho) {
@@ -71,7 +71,8 @@ Resultado escreverResultadosXlsx(const TabelaResultados& t, const QString& camin
   const int colunas = static_cast<int>(t.colunas.size());
   const int linhas = kLinhaTitulos + static_cast<int>(t.linhas.size());
   BlocoValores bloco(linhas, colunas);
-  bloco(1, 1) = textoDoMetodo();
+  const QStringList metodo = linhaDoMetodo();
+  for (int c = 0; c < metodo.size() && c < colunas; ++c) bloco(1, c + 1) = metodo[c];
   for (int c = 0; c < colunas; ++c) bloco(kLinhaTitulos, c + 1) = t.colunas[c].titulo;
   for (size_t l = 0; l < t.linhas.size(); ++l)
     for (int c = 0; c < colunas; ++c)
@@ -85,8 +86,10 @@ Resultado escreverResultadosXlsx(const TabelaResultados& t, const QString& camin
 Resultado escreverResultadosCsv(const TabelaResultados& t, const QString& caminho) {
   QLocale local(QLocale::Portuguese, QLocale::Brazil);
   local.setNumberOptions(QLocale::OmitGroupSeparator);
-  QStringList linhas{campoCsv(textoDoMetodo(), -1, local)};
   QStringList campos;
+  for (const QString& parte : linhaDoMetodo()) campos << campoCsv(parte, -1, local);
+  QStringList linhas{campos.join(';')};
+  campos.clear();
   for (const ColunaResultados& c : t.colunas) campos << campoCsv(c.titulo, -1, local);
   linhas << campos.join(';');
   for (const std::vector<ValorCelula>& linha : t.linhas) {

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "core/reports/Resultado.h"
 
 struct TabelaResultados;
 
-// "Método de análise: <name>, versão <version>": the first line of every results file, so that
-// a number can be traced to the method that gave it.
-[[nodiscard]] QString textoDoMetodo();
+// "Método de análise" and "<name>, versão <version>": the first line of every results file, two
+// cells, so that a number can be traced to the method that gave it.
+[[nodiscard]] QStringList linhaDoMetodo();
 
 // Sheet "Resultados": the method line in row 1, the column titles in bold in row 2, one jump
 // per row from row 3, measured values with the decimals their unit has. Saved under a temporary

@@ -22,6 +22,7 @@ const char* const kTitulosDoCabecalho[] = {
     "Amostragem", "Avaliado",   "Grupo",      "Temporada", "Data", "Massa Corporal (Kg)",
     "Exercício",  "Lateral P1", "Lateral P2", "Salto",     "Tipo"};
 constexpr int kColunasDoCabecalho = std::size(kTitulosDoCabecalho);
+constexpr int kColunaMassa = 5;
 
 // Jumps of different types have different metrics: each new one goes right after the metric
 // that precedes it in its own jump, so every type's order survives in the merged table.
@@ -58,7 +59,7 @@ std::vector<ValorCelula> inicioDaLinha(const CabecalhoResultados& c, size_t colu
   linha[2] = c.grupo;
   linha[3] = c.temporada;
   linha[4] = c.data;
-  if (c.massaKg) linha[5] = *c.massaKg;
+  if (c.massaKg) linha[kColunaMassa] = *c.massaKg;
   linha[6] = c.exercicio;
   linha[7] = c.lateralP1;
   linha[8] = c.lateralP2;
@@ -71,6 +72,7 @@ TabelaResultados montarTabelaResultados(const std::vector<AmostragemAnalisada>& 
   const std::vector<ColunasDaMetrica> metricas = colunasDasMetricas(amostragens);
   TabelaResultados t;
   for (const char* titulo : kTitulosDoCabecalho) t.colunas.push_back({QString::fromUtf8(titulo)});
+  t.colunas[kColunaMassa].casas = 1;  // as the mass is typed
   // Where each metric's columns start: its value, then its sides, then the asymmetry.
   std::vector<int> inicio;
   for (const ColunasDaMetrica& m : metricas) {

@@ -15,7 +15,7 @@ class Conexao;
 
 struct ColunaResultados {
   QString titulo;
-  int casas = -1;  // decimals of a measured value; -1 for the trial's own columns
+  int casas = -1;  // decimals a number is shown with; -1 for the general format
 };
 
 // The results of several trials as one table: the trial's header, the jump's number and type,

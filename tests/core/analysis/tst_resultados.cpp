@@ -119,6 +119,13 @@ class TstResultados : public QObject {
                            [&](int feitas, int total) { passos << feitas << total; });
     QVERIFY2(r.ok, qPrintable(r.erro));
     QCOMPARE(passos.mid(passos.size() - 2), QList<int>({6, 6}));
+    // Kept for a person to open in a spreadsheet program, as window pictures are.
+    const QString capturas = qEnvironmentVariable("BRIVANA_CAPTURAS");
+    for (const char* arquivo : {"r.xlsx", "r.csv"})
+      if (!capturas.isEmpty()) {
+        QFile::remove(capturas + "/resultados-" + arquivo);
+        QVERIFY(QFile::copy(pasta + arquivo, capturas + "/resultados-" + arquivo));
+      }
     QString erro;
     lido_ = lerResultadosExportados(pasta + "r.xlsx", pasta + "r.csv", &erro);
     QVERIFY2(!lido_.isEmpty(), qPrintable(erro));
@@ -132,8 +139,12 @@ class TstResultados : public QObject {
     QVERIFY(csv["bom"].toBool());
     QCOMPARE(csv["separador"].toString(), QString(";"));
     QCOMPARE(lido_["xlsx"].toObject()["planilhas"].toArray(), QJsonArray{"Resultados"});
-    for (const QString& metodo :
-         {xlsx_.at(0).toArray().at(0).toString(), csv_.at(0).toArray().at(0).toString()}) {
+    const auto linha = [](const QJsonArray& celulas) {
+      QStringList textos;
+      for (const QJsonValue& c : celulas) textos << c.toString();
+      return textos.join(' ');
+    };
+    for (const QString& metodo : {linha(xlsx_.at(0).toArray()), linha(csv_.at(0).toArray())}) {
       QVERIFY2(metodo.contains(QString::fromUtf8(kNomeMetodoAnalise)), qPrintable(metodo));
       QVERIFY2(metodo.contains(QString::fromUtf8(kVersaoMetodoAnalise)), qPrintable(metodo));
     }
