@@ -27,6 +27,14 @@ constexpr double kDepoisS = 0.6;
 // Rows of event labels above the plot.
 constexpr int kLinhasDeRotulos = 4;
 
+// 1, 2 or 5 times a power of ten, giving about `marcas` ticks over `extensao`.
+double passoDasMarcas(double extensao, int marcas) {
+  const double bruto = std::max(extensao, 1e-6) / marcas;
+  const double escala = std::pow(10.0, std::floor(std::log10(bruto)));
+  const double fracao = bruto / escala;
+  return escala * (fracao <= 1 ? 1 : fracao <= 2 ? 2 : fracao <= 5 ? 5 : 10);
+}
+
 QValueAxis* novoEixo(const QString& titulo) {
   auto* eixo = new QValueAxis;
   eixo->setLineVisible(false);
@@ -51,7 +59,8 @@ GraficoAnalise::GraficoAnalise(QWidget* pai) : QChartView(new QChart, pai) {
   grafico->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
   eixoX_ = novoEixo(QStringLiteral("(s)"));
   eixoY_ = novoEixo(QStringLiteral("(N)"));
-  eixoX_->setLabelFormat(QStringLiteral("%.1f"));
+  eixoX_->setTickType(QValueAxis::TicksDynamic);
+  eixoX_->setTickAnchor(0.0);
   eixoY_->setLabelFormat(QStringLiteral("%.0f"));
   grafico->addAxis(eixoX_, Qt::AlignBottom);
   grafico->addAxis(eixoY_, Qt::AlignLeft);
@@ -139,14 +148,23 @@ void GraficoAnalise::mostrarSalto(const ResultadoSalto* salto) {
 }
 
 void GraficoAnalise::redesenhar() {
+  const double xInicio = xInicio_;
+  const double xFim = xFim_;
+  // Ticks on round times, whatever the framing: the step grows before the range and shrinks after
+  // it, so that no moment in between has thousands of ticks.
+  const double passo = passoDasMarcas(xFim - xInicio, 8);
+  if (passo > eixoX_->tickInterval()) eixoX_->setTickInterval(passo);
+  eixoX_->setRange(xInicio, xFim);
+  eixoX_->setTickInterval(passo);
+  eixoX_->setLabelFormat(passo < 0.1 ? QStringLiteral("%.2f") : QStringLiteral("%.1f"));
   const int colunas = std::max(1, static_cast<int>(std::ceil(chart()->plotArea().width())));
   double minimo = std::numeric_limits<double>::max();
   double maximo = std::numeric_limits<double>::lowest();
   for (size_t k = 0; k < linhas_.size(); ++k) {
     pontos_.clear();
-    if (k < series_.size()) decimar({series_[k], periodo_, 1}, {xInicio_, xFim_, colunas}, pontos_);
+    if (k < series_.size()) decimar({series_[k], periodo_, 1}, {xInicio, xFim, colunas}, pontos_);
     for (const QPointF& p : pontos_) {
-      if (p.x() < xInicio_ || p.x() > xFim_) continue;
+      if (p.x() < xInicio || p.x() > xFim) continue;
       minimo = std::min(minimo, p.y());
       maximo = std::max(maximo, p.y());
     }
@@ -157,7 +175,6 @@ void GraficoAnalise::redesenhar() {
     maximo = 1;
   }
   const double folga = std::max(1.0, 0.05 * (maximo - minimo));
-  eixoX_->setRange(xInicio_, xFim_);
   eixoY_->setRange(minimo - folga, maximo + folga);
   eixoY_->applyNiceNumbers();
   viewport()->update();

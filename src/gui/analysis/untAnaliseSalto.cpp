@@ -23,6 +23,7 @@
 #include "gui/app/OperacoesPrincipais.h"
 #include "gui/app/ServicoDialogos.h"
 #include "gui/app/untImagens.h"
+#include "gui/reports/untVisuGrafico.h"
 
 namespace {
 
@@ -110,6 +111,9 @@ TfrmAnaliseSalto::TfrmAnaliseSalto(OperacoesPrincipais& principal, AmostragemGra
       this, "btFechar", QStringLiteral("&Fechar"),
       listas.ImgListBtn16x32.value(static_cast<int>(TfrmImagens::Botao16x32::Sair)));
   definirBotaoCancelar(btFechar);
+  btExportarGrafico = NovoBotaoComGlifo(
+      this, "btExportarGrafico", QStringLiteral("Exportar &Gráfico..."),
+      listas.ImgListBtn16x32.value(static_cast<int>(TfrmImagens::Botao16x32::Visualizar)));
 
   auto* barra = new QHBoxLayout;
   barra->addWidget(new QLabel(QStringLiteral("Salto:"), this));
@@ -119,6 +123,7 @@ TfrmAnaliseSalto::TfrmAnaliseSalto(OperacoesPrincipais& principal, AmostragemGra
   barra->addWidget(cbTipo);
   barra->addSpacing(16);
   barra->addWidget(lbTipo, 1);
+  barra->addWidget(btExportarGrafico);
   barra->addWidget(btFechar);
 
   lbSemSalto = new QLabel(this);
@@ -169,6 +174,8 @@ TfrmAnaliseSalto::TfrmAnaliseSalto(OperacoesPrincipais& principal, AmostragemGra
   janela->addWidget(divisor, 1);
 
   connect(btFechar, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btExportarGrafico, &QPushButton::clicked, this,
+          &TfrmAnaliseSalto::btExportarGraficoClick);
   connect(cbTipo, &QComboBox::currentIndexChanged, this, &TfrmAnaliseSalto::analisar);
   connect(cbSalto, &QComboBox::currentIndexChanged, this, &TfrmAnaliseSalto::mostrarSalto);
   analisar();
@@ -213,6 +220,15 @@ void TfrmAnaliseSalto::mostrarSalto(int indice) {
   avisos += resultado_.avisos;
   lsAvisos->clear();
   lsAvisos->addItems(avisos.isEmpty() ? QStringList{QStringLiteral("Nenhum aviso")} : avisos);
+}
+
+void TfrmAnaliseSalto::btExportarGraficoClick() {
+  // The picture window takes the size of the browser this window was opened from.
+  const QSize tamanho = parentWidget() ? parentWidget()->size() : size();
+  auto visualizacao = std::make_unique<TfrmVisuGrafico>(principal_, tamanho, this);
+  principal_.CentralizarJanela(visualizacao.get());
+  visualizacao->definirFigura(grAnalise->figura(visualizacao->tamanhoDaFigura()));
+  visualizacao->exec();
 }
 
 void ExecutarAnaliseSalto(OperacoesPrincipais& principal, TfrmDM& dm, QWidget* pai) {

@@ -32,6 +32,7 @@ class TfrmAnaliseSalto : public Dialogo {
   GraficoAnalise* grAnalise;
   QTableView* tbMetricas;
   QListWidget* lsAvisos;
+  QPushButton* btExportarGrafico;
   QPushButton* btFechar;
 
   [[nodiscard]] const ResultadoAnalise& resultado() const { return resultado_; }
@@ -39,6 +40,8 @@ class TfrmAnaliseSalto : public Dialogo {
  private:
   void analisar();
   void mostrarSalto(int indice);
+  // The chart as a picture in the picture window, to copy or save.
+  void btExportarGraficoClick();
 
   OperacoesPrincipais& principal_;
   AmostragemGravada amostragem_;

@@ -27,6 +27,7 @@
 #include "gui/analysis/untAnaliseSalto.h"
 #include "gui/app/untProgBar.h"
 #include "gui/records/untConsulta.h"
+#include "gui/reports/untVisuGrafico.h"
 #include "support/DialogosRoteirizados.h"
 #include "support/PrincipalDeTeste.h"
 #include "support/TesteDeJanela.h"
@@ -281,6 +282,35 @@ class TstAnaliseSalto : public QObject {
       QCOMPARE(j.tbMetricas->model()->rowCount(), 0);
       QVERIFY(avisos(*j.lsAvisos).contains("Voo não encontrado"));
       QVERIFY(j.grAnalise->marcas().empty());
+    });
+  }
+
+  // The chart handed to the picture window at the size its image area has, with the force line
+  // and the shaded phases on it.
+  void exportarGrafico() {
+    gravar(avaliacao(1, 0, "Única", "Inativa"), cmj().forca());
+    analisar([&](TfrmAnaliseSalto& j) {
+      QSize area;
+      QImage figura;
+      NaJanela<TfrmVisuGrafico>([&](TfrmVisuGrafico& v) {
+        area = v.tamanhoDaFigura();
+        figura = v.figura();
+        Capturar(v, "analise-figura");
+        v.btFechar->click();
+      });
+      QTest::mouseClick(j.btExportarGrafico, Qt::LeftButton);
+      QVERIFY(!area.isEmpty());
+      QCOMPARE(figura.size(), area);
+      int linha = 0;
+      int voo = 0;
+      for (int y = 0; y < figura.height(); ++y)
+        for (int x = 0; x < figura.width(); ++x) {
+          const QColor c = figura.pixelColor(x, y);
+          linha += c == QColor(0, 0, 255);
+          voo += c.blue() > c.red() + 20 && c.blue() > c.green() && c != QColor(0, 0, 255);
+        }
+      QVERIFY2(linha > figura.width() / 2, qPrintable(QString::number(linha)));
+      QVERIFY2(voo > 1000, qPrintable(QString::number(voo)));
     });
   }
 
