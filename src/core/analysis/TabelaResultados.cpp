@@ -35,7 +35,7 @@ std::vector<ColunasDaMetrica> colunasDasMetricas(const std::vector<AmostragemAna
         auto it = std::find_if(metricas.begin(), metricas.end(),
                                [&m](const ColunasDaMetrica& c) { return c.nome == m.nome; });
         if (it == metricas.end())
-          it = metricas.insert(metricas.begin() + anterior + 1, {m.nome, m.unidade, {}, false});
+          it = metricas.insert(metricas.begin() + (anterior + 1), {m.nome, m.unidade, {}, false});
         anterior = static_cast<int>(it - metricas.begin());
         for (size_t k = 0; k < m.porPlataforma.size(); ++k) {
           const QString lado = a.resultado.lados.value(static_cast<int>(k));
