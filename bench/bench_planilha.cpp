@@ -28,17 +28,24 @@ QTemporaryDir& pastaDeMedicao() {
   return pasta;
 }
 
-std::vector<AmostraPlanilha> amostragem() {
-  std::vector<AmostraPlanilha> lista(kAmostras);
+std::vector<RegistroAmostra> amostragem() {
+  std::vector<RegistroAmostra> lista(kAmostras);
   for (int i = 0; i < kAmostras; ++i) {
     const double t = i / 600.0;
-    lista[static_cast<size_t>(i)] = {i + 1,           t,
-                                     700 + t / 3,     690 - t / 7,
-                                     141.7 + t / 9,   1390 + t / 11,
-                                     1390.5 - t / 13, 0.5 * t / 17,
-                                     0.1 * t / 19,    0.01 * t / 23,
-                                     t / 29,          350 * t / 31,
-                                     0.05 * t / 37};
+    lista[static_cast<size_t>(i)] = {.Avaliacao = 1,
+                                     .SeqAmostra = i + 1,
+                                     .Tempo = t,
+                                     .Forca1N = 700 + t / 3,
+                                     .Forca2N = 690 - t / 7,
+                                     .Forca3N = 1390 + t / 11,
+                                     .ForcaKGF = 141.7 + t / 9,
+                                     .ForcaResultante = 1390.5 - t / 13,
+                                     .Aceleracao = 0.5 * t / 17,
+                                     .Velocidade = 0.1 * t / 19,
+                                     .PosicaoM = 0.01 * t / 23,
+                                     .PosicaoCM = t / 29,
+                                     .PotenciaW = 350 * t / 31,
+                                     .Gravidade = 0.05 * t / 37};
   }
   return lista;
 }
@@ -67,7 +74,7 @@ QString modelo() {
   return caminho;
 }
 
-bool exportar(const std::vector<AmostraPlanilha>& amostras, const QString& caminhoModelo,
+bool exportar(const std::vector<RegistroAmostra>& amostras, const QString& caminhoModelo,
               const QString& arquivo) {
   MotorPlanilhas motor;
   return AbrirPastaDestino(motor, caminhoModelo, caminhoModelo.isEmpty() ? 0 : 2, 144).ok &&
@@ -149,7 +156,7 @@ BENCHMARK(BM_MemoriaComModelo)->Iterations(1);
 void BM_ReferenciaSoZlib(benchmark::State& estado) {
   const auto amostras = amostragem();
   std::string xml;
-  for (const AmostraPlanilha& a : amostras) {
+  for (const RegistroAmostra& a : amostras) {
     xml += "<row r=\"1\"><c r=\"A1\"><v>";
     acrescentarInteiro(xml, a.SeqAmostra);
     xml += "</v></c>";

@@ -75,7 +75,7 @@ void preencherTitulosDasAmostras(BlocoValores& b, const CabecalhoAmostragem& c) 
 }
 
 // The sheet's column order: the kgf column E comes before the newton column F.
-void preencherAmostra(BlocoValores& b, int linha, const AmostraPlanilha& a) {
+void preencherAmostra(BlocoValores& b, int linha, const RegistroAmostra& a) {
   b(linha, 1) = a.SeqAmostra;
   const double valores[] = {a.Tempo,    a.Forca1N,         a.Forca2N,    a.ForcaKGF,
                             a.Forca3N,  a.ForcaResultante, a.Aceleracao, a.Velocidade,
@@ -95,7 +95,7 @@ QString faixa(const char* coluna1, int linha1, const char* coluna2, int linha2) 
 
 ResultadoPlanilha EscreverPlanilhaAmostragem(MotorPlanilhas& motor,
                                              const CabecalhoAmostragem& cabecalho,
-                                             std::span<const AmostraPlanilha> amostras,
+                                             std::span<const RegistroAmostra> amostras,
                                              const ProgressoPlanilha& progresso) {
   Planilha* planilha = motor.planilhaAtiva();
   if (!planilha) return {false, QStringLiteral("Nenhuma planilha ativa."), 0};
@@ -133,7 +133,7 @@ ResultadoPlanilha EscreverPlanilhaAmostragem(MotorPlanilhas& motor,
     for (int c = 1; c <= kColunasDoBloco; ++c) bloco(l, c) = QString();
   int primeira = kPrimeiraLinhaDeAmostra;
   int n = 0;
-  for (const AmostraPlanilha& amostra : amostras) {
+  for (const RegistroAmostra& amostra : amostras) {
     preencherAmostra(bloco, n + 1, amostra);
     avancar(posicao + 1);
     if (++n == kLinhasPorBloco) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "core/records/Registros.h"
 #include "core/reports/Resultado.h"
 
 class MotorPlanilhas;
@@ -34,23 +35,6 @@ struct CabecalhoAmostragem {
   QString lateralP2;
 };
 
-// One sample row, with the stored columns' names.
-struct AmostraPlanilha {
-  qint64 SeqAmostra = 0;
-  double Tempo = 0;
-  double Forca1N = 0;
-  double Forca2N = 0;
-  double ForcaKGF = 0;
-  double Forca3N = 0;
-  double ForcaResultante = 0;
-  double Aceleracao = 0;
-  double Velocidade = 0;
-  double PosicaoM = 0;
-  double PosicaoCM = 0;
-  double PotenciaW = 0;
-  double Gravidade = 0;
-};
-
 // Receives the progress bar's new position; the caller sets its maximum to samples + 25.
 using ProgressoPlanilha = std::function<void(int posicao)>;
 
@@ -61,10 +45,11 @@ struct [[nodiscard]] ResultadoPlanilha {
 };
 
 // Fills and formats the active sheet of the engine's active workbook with one trial: labels and
-// values in rows 1 to 3, sample headings in rows 5 and 6, samples from row 8 in blocks of 100.
+// values in rows 1 to 3, sample headings in rows 5 and 6, samples from row 8 in blocks of 100
+// (the trial number each sample carries is not written).
 ResultadoPlanilha EscreverPlanilhaAmostragem(MotorPlanilhas& motor,
                                              const CabecalhoAmostragem& cabecalho,
-                                             std::span<const AmostraPlanilha> amostras,
+                                             std::span<const RegistroAmostra> amostras,
                                              const ProgressoPlanilha& progresso = {});
 
 // "Brivana-Amostragem12.xlsx" for trial 12.

@@ -31,6 +31,7 @@
 #include "gui/records/untCadGrupos.h"
 #include "gui/records/untCadLaboratorio.h"
 #include "gui/records/untConsulta.h"
+#include "gui/reports/ExportacaoExcel.h"
 #include "gui/reports/untSobreporGrafico.h"
 #include "gui/trial/ComandoNovaAvaliacao.h"
 #include "gui/trial/GraficoAmostragem.h"
@@ -114,6 +115,9 @@ TfrmPrincipal::TfrmPrincipal(QWidget* pai) : QMainWindow(pai) {
   // its window would switch the commands and the status monitor back on mid-stream.
   connect(novaAvaliacao_, &ComandoNovaAvaliacao::amostragemEmCurso, CadLaboratorio,
           [this](bool emCurso) { CadLaboratorio->setEnabled(!emCurso); });
+  novaAvaliacao_->definirExportacaoAutomatica([this](const QString& modelo) {
+    ExportarUltimaAmostragem({*this, *dm_, pastas_}, modelo, this);
+  });
 
   MostrarLogotipo();
 
@@ -200,19 +204,24 @@ void TfrmPrincipal::CriarComandos() {
   connect(CadGrupos, &QAction::triggered, this, &TfrmPrincipal::CadGruposExecute);
   connect(CadLaboratorio, &QAction::triggered, this, &TfrmPrincipal::CadLaboratorioExecute);
   connect(VisualizarAvaliacao, &QAction::triggered, this, [this] {
-    ExecutarVisualizarAvaliacao(*this, *dm_, this, [this](TfrmConsulta& consulta) {
-      connect(&consulta, &TfrmConsulta::sobreporPedido, &consulta, [this, &consulta] {
-        ExecutarSobreporGrafico(*this, *dm_, pastas_.arquivoConfiguracao, consulta);
-      });
-      connect(&consulta, &TfrmConsulta::analisarPedido, &consulta,
-              [this, &consulta] { ExecutarAnaliseSalto(*this, *dm_, &consulta); });
-      connect(&consulta, &TfrmConsulta::exportarResultadosPedido, &consulta, [this, &consulta] {
-        ExportarResultados(*this, *dm_, pastas_.dados, consulta.selecionadas(), &consulta);
-      });
-    });
+    ExecutarVisualizarAvaliacao(*this, *dm_, this, [this](TfrmConsulta& c) { AtenderConsulta(c); });
   });
   connect(Backup, &QAction::triggered, this,
           [this] { ExecutarBackup(*this, *dm_, parametros_, pastas_, this); });
+}
+
+void TfrmPrincipal::AtenderConsulta(TfrmConsulta& consulta) {
+  connect(&consulta, &TfrmConsulta::exportarPedido, &consulta, [this, &consulta] {
+    ExportarParaExcel({*this, *dm_, pastas_}, consulta);
+  });
+  connect(&consulta, &TfrmConsulta::sobreporPedido, &consulta, [this, &consulta] {
+    ExecutarSobreporGrafico(*this, *dm_, pastas_.arquivoConfiguracao, consulta);
+  });
+  connect(&consulta, &TfrmConsulta::analisarPedido, &consulta,
+          [this, &consulta] { ExecutarAnaliseSalto(*this, *dm_, &consulta); });
+  connect(&consulta, &TfrmConsulta::exportarResultadosPedido, &consulta, [this, &consulta] {
+    ExportarResultados(*this, *dm_, pastas_.dados, consulta.selecionadas(), &consulta);
+  });
 }
 
 void TfrmPrincipal::CriarMenu() {

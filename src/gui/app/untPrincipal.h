@@ -14,6 +14,7 @@
 
 class QAction;
 class ComandoNovaAvaliacao;
+class TfrmConsulta;
 class GraficoAmostragem;
 class Sons;
 class QDialog;
@@ -101,6 +102,8 @@ class TfrmPrincipal : public QMainWindow, public OperacoesPrincipais {
   void AplicarImagensNosBotoes();
   void AjustarTamanhos();
   void AjustarLogotipo();
+  // Connects the trial browser's requests to the commands that serve them.
+  void AtenderConsulta(TfrmConsulta& consulta);
   void FecharExecute();
   void ComunicacaoExecute();
   void CadAvaliadosExecute();

@@ -223,9 +223,11 @@ void ComandoNovaAvaliacao::FinalizarColeta(FimColeta fim) {
   if (fim == FimColeta::Falhas || fim == FimColeta::SemLigacao)
     Mensagem(a_.janela, QStringLiteral("Falha ao coletar, tenta novamente ..."),
              QMessageBox::Critical);
-  if (dados_->Amostras > 0)
-    SalvarAmostragem(
-        {a_.principal, a_.dm, a_.janela, *dados_, p, opcoes_.UtilizarMC, preenchimento});
+  if (dados_->Amostras > 0 &&
+      SalvarAmostragem(
+          {a_.principal, a_.dm, a_.janela, *dados_, p, opcoes_.UtilizarMC, preenchimento}) &&
+      opcoes_.ExportarAutoExcel && exportacaoAutomatica_)
+    exportacaoAutomatica_(opcoes_.PlanilhaModelo);
   a_.principal.MonitorarPlataformas(true);
   Encerrar();
 }

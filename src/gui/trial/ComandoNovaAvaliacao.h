@@ -65,6 +65,11 @@ class ComandoNovaAvaliacao : public QObject {
   void definirVersaoDoMotor(std::function<std::optional<QString>()> versao) {
     versaoDoMotor_ = std::move(versao);
   }
+  // The automatic export of the trial just stored, run when the set-up asked for it; it receives
+  // the set-up's template entry. The exports live above this area, so the main window gives it.
+  void definirExportacaoAutomatica(std::function<void(const QString& modelo)> exportar) {
+    exportacaoAutomatica_ = std::move(exportar);
+  }
 
  signals:
   void amostragemEmCurso(bool emCurso);
@@ -87,6 +92,7 @@ class ComandoNovaAvaliacao : public QObject {
   OpcoesAmostragem opcoes_;
   OpcoesColeta coleta_;  // what the idle step needs, set once when the collection starts
   std::function<std::optional<QString>()> versaoDoMotor_;
+  std::function<void(const QString& modelo)> exportacaoAutomatica_;
   QTimer* ocioso_;
   bool coletando_ = false;
   bool esc_ = false;

@@ -13,9 +13,9 @@
 #include <csignal>
 #include <limits>
 
-#include "LeitorIndependente.h"
 #include "core/reports/FormatoNumero.h"
 #include "core/reports/MotorPlanilhas.h"
+#include "support/LeitorIndependente.h"
 
 // The workbook engine on its own: what it writes must read back exactly, through a reader that
 // shares nothing with it, and a failed save must never cost the user the previous file.

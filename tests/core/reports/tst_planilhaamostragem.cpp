@@ -10,11 +10,11 @@
 #include <bit>
 #include <vector>
 
-#include "LeitorIndependente.h"
 #include "core/reports/LateralDoTexto.h"
 #include "core/reports/ModelosPlanilha.h"
 #include "core/reports/MotorPlanilhas.h"
 #include "core/reports/PlanilhaAmostragem.h"
+#include "support/LeitorIndependente.h"
 
 namespace {
 
@@ -44,19 +44,31 @@ CabecalhoAmostragem cabecalhoDeExemplo() {
 }
 
 // Every column of a sample gets its own value, so a column in the wrong place shows.
-std::vector<AmostraPlanilha> amostras(int n, double deslocamento = 0) {
-  std::vector<AmostraPlanilha> lista(static_cast<size_t>(n));
+std::vector<RegistroAmostra> amostras(int n, double deslocamento = 0) {
+  std::vector<RegistroAmostra> lista(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
-    AmostraPlanilha& a = lista[static_cast<size_t>(i)];
+    RegistroAmostra& a = lista[static_cast<size_t>(i)];
     const double k = i + 1 + deslocamento;
-    a = {i + 1,       i / 600.0,   100 + k / 7, 200 + k / 7, 300 + k / 7,  400 + k / 7, 500 + k / 7,
-         600 + k / 7, 700 + k / 7, 800 + k / 7, 900 + k / 7, 1000 + k / 7, 1100 + k / 7};
+    a = {.Avaliacao = 12,
+         .SeqAmostra = i + 1,
+         .Tempo = i / 600.0,
+         .Forca1N = 100 + k / 7,
+         .Forca2N = 200 + k / 7,
+         .Forca3N = 400 + k / 7,
+         .ForcaKGF = 300 + k / 7,
+         .ForcaResultante = 500 + k / 7,
+         .Aceleracao = 600 + k / 7,
+         .Velocidade = 700 + k / 7,
+         .PosicaoM = 800 + k / 7,
+         .PosicaoCM = 900 + k / 7,
+         .PotenciaW = 1000 + k / 7,
+         .Gravidade = 1100 + k / 7};
   }
   return lista;
 }
 
 // The sheet's columns A to M and the sample field each one shows.
-double campo(const AmostraPlanilha& a, char coluna) {
+double campo(const RegistroAmostra& a, char coluna) {
   switch (coluna) {
     case 'B':
       return a.Tempo;
@@ -574,7 +586,7 @@ class TestePlanilhaAmostragem : public QObject {
     QVERIFY(calculos.open(QIODevice::ReadOnly));
     const QStringList resultados = QString::fromUtf8(calculos.readAll()).split('\n');
     double pico = 0;
-    for (const AmostraPlanilha& a : amostras(101)) pico = std::max(pico, a.ForcaResultante);
+    for (const RegistroAmostra& a : amostras(101)) pico = std::max(pico, a.ForcaResultante);
     const QStringList linhaDoPico = resultados.value(0).split(',');
     QCOMPARE(linhaDoPico.value(0), QStringLiteral("Pico"));
     QVERIFY2(qAbs(linhaDoPico.value(1).toDouble() - pico) < 1e-9, qPrintable(resultados.value(0)));

@@ -1,4 +1,4 @@
-#include "LeitorIndependente.h"
+#include "support/LeitorIndependente.h"
 
 #include <QJsonDocument>
 #include <QProcess>
