@@ -1,6 +1,7 @@
 #include "ApoioExportacao.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QJsonArray>
 
 #include <vector>
@@ -98,6 +99,14 @@ QStringList Linhas(const QJsonObject& lida, const QString& planilha, int de, int
     }
   }
   return celulas;
+}
+
+void GuardarParaOlhar(const QString& arquivo, const QString& nome) {
+  const QString pasta = qEnvironmentVariable("BRIVANA_CAPTURAS");
+  if (pasta.isEmpty()) return;
+  const QString copia = QDir(pasta).filePath(nome);
+  QFile::remove(copia);
+  QFile::copy(arquivo, copia);
 }
 
 ExibidorGravador::ExibidorGravador() {

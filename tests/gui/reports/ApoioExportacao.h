@@ -27,6 +27,10 @@ QString Valor(const QJsonObject& lida, const QString& planilha, const QString& c
 // Every cell of rows `de` to `ate`, columns A to T, "coordinate=value" for the ones with a value.
 QStringList Linhas(const QJsonObject& lida, const QString& planilha, int de, int ate);
 
+// Keeps a copy of a written workbook, as nome, beside the window pictures when BRIVANA_CAPTURAS
+// names a folder, for a person to open.
+void GuardarParaOlhar(const QString& arquivo, const QString& nome);
+
 // Records what an export hands to the user instead of opening any program.
 struct ExibidorGravador {
   QList<QStringList> chamadas;

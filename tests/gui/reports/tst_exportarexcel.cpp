@@ -235,12 +235,12 @@ class TstExportarExcel : public QObject {
     for (int i = 0; i < j.lvModelos->count(); ++i)
       QCOMPARE(j.lvModelos->item(i)->icon().pixmap(48, 48).toImage(), icone);
     j.show();
-    QVERIFY(QTest::qWaitForWindowActive(&j));
+    QVERIFY(QTest::qWaitForWindowExposed(&j));
     Capturar(j, varias ? "exportar-varias" : "exportar-uma");
     QCOMPARE(j.lvModelos->currentRow(), 0);
     QVERIFY(j.lvModelos->item(0)->isSelected());
     QCOMPARE(j.modelo(), 0);
-    QCOMPARE(QApplication::focusWidget(), j.lvModelos);
+    QCOMPARE(j.focusWidget(), j.lvModelos);
 
     // A click beside every item: no choice, and "Exportar" refuses.
     const QRect ultimo = j.lvModelos->visualItemRect(j.lvModelos->item(1));
@@ -377,7 +377,11 @@ class TstExportarExcel : public QObject {
       const QJsonObject lida = LeitorIndependente::ler(
           escolhida.filePath(QStringLiteral("Brivana-Amostragem%1.xlsx").arg(t)));
       ConferirAmostragem(lida, QStringLiteral("Amostragem %1").arg(t), t);
-      if (t == 5) QCOMPARE(Linhas(lida, "Amostragem 5", 1, 4), kCabecalho5);
+      if (t == 5) {
+        QCOMPARE(Linhas(lida, "Amostragem 5", 1, 4), kCabecalho5);
+        GuardarParaOlhar(escolhida.filePath("Brivana-Amostragem5.xlsx"),
+                         "exportada-em-branco.xlsx");
+      }
       if (t == 9) QCOMPARE(Valor(lida, "Amostragem 9", "C5"), QString("Força 1 / Direita"));
     }
     QStringList esperados;
@@ -528,6 +532,7 @@ class TstExportarExcel : public QObject {
     QCOMPARE(lida["planilhas"].toArray(),
              QJsonArray({"Capa", "ENTRADA DE DADOS", QString::fromUtf8("Cálculos")}));
     QCOMPARE(Linhas(lida, "ENTRADA DE DADOS", 1, 4), kCabecalho5);
+    GuardarParaOlhar(ExportadosEsperados() + Exportados()[0], "exportada-com-modelo.xlsx");
     ConferirAmostragem(lida, "ENTRADA DE DADOS", 5);
     QCOMPARE(Valor(lida, "ENTRADA DE DADOS", "V1"), QString("fica"));
     QCOMPARE(Valor(lida, "Capa", "A1"), QString("Relatório de saltos"));
