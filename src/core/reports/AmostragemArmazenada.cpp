@@ -7,12 +7,10 @@
 
 namespace {
 
-std::optional<qint64> inteiro(const QVariant& v) {
-  return v.isValid() && !v.isNull() ? std::optional<qint64>(v.toLongLong()) : std::nullopt;
-}
-
-std::optional<double> real(const QVariant& v) {
-  return v.isValid() && !v.isNull() ? std::optional<double>(v.toDouble()) : std::nullopt;
+// An empty cell for a NULL column.
+template <typename T>
+std::optional<T> numero(const QVariant& v) {
+  return v.isValid() && !v.isNull() ? std::optional<T>(v.value<T>()) : std::nullopt;
 }
 
 }  // namespace
@@ -30,10 +28,10 @@ CabecalhoAmostragem CabecalhoDaAvaliacaoAtual(const Conjunto& avaliacoes) {
   c.temporada = texto("Temporada");
   const QDateTime data = valor("Data").toDateTime();
   c.data = data.isValid() ? data.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
-  c.idade = inteiro(valor("Idade"));
+  c.idade = numero<qint64>(valor("Idade"));
   c.sexo = texto("Sexo");
-  c.massa = real(valor("Peso"));
-  c.altura = real(valor("Altura"));
+  c.massa = numero<double>(valor("Peso"));
+  c.altura = numero<double>(valor("Altura"));
   c.exercicio = texto("Exercicio");
   c.laboratorio = texto("Laboratorio");
   c.avaliador = texto("NomeAvaliador");
