@@ -13,31 +13,39 @@ std::optional<T> numero(const QVariant& v) {
   return v.isValid() && !v.isNull() ? std::optional<T>(v.value<T>()) : std::nullopt;
 }
 
+// The header's texts and the trials dataset's fields (own or looked up) they come from.
+struct CampoDeTexto {
+  QString CabecalhoAmostragem::*destino;
+  const char* campo;
+};
+constexpr CampoDeTexto kTextos[] = {
+    {&CabecalhoAmostragem::avaliado, "NomeAvaliado"},
+    {&CabecalhoAmostragem::apelido, "Apelido"},
+    {&CabecalhoAmostragem::modalidade, "Modalidade"},
+    {&CabecalhoAmostragem::posicao, "Posicao"},
+    {&CabecalhoAmostragem::grupo, "NomeGrupo"},
+    {&CabecalhoAmostragem::temporada, "Temporada"},
+    {&CabecalhoAmostragem::sexo, "Sexo"},
+    {&CabecalhoAmostragem::exercicio, "Exercicio"},
+    {&CabecalhoAmostragem::laboratorio, "Laboratorio"},
+    {&CabecalhoAmostragem::avaliador, "NomeAvaliador"},
+    {&CabecalhoAmostragem::observacao, "Observacao"},
+    {&CabecalhoAmostragem::lateralP1, "LateralP1"},
+    {&CabecalhoAmostragem::lateralP2, "LateralP2"},
+};
+
 }  // namespace
 
 CabecalhoAmostragem CabecalhoDaAvaliacaoAtual(const Conjunto& avaliacoes) {
-  const auto texto = [&](const char* campo) { return avaliacoes.texto(QLatin1String(campo)); };
   const auto valor = [&](const char* campo) { return avaliacoes.valor(QLatin1String(campo)); };
   CabecalhoAmostragem c;
+  for (const CampoDeTexto& t : kTextos) c.*t.destino = avaliacoes.texto(QLatin1String(t.campo));
   c.avaliacao = valor("Avaliacao").toLongLong();
-  c.avaliado = texto("NomeAvaliado");
-  c.apelido = texto("Apelido");
-  c.modalidade = texto("Modalidade");
-  c.posicao = texto("Posicao");
-  c.grupo = texto("NomeGrupo");
-  c.temporada = texto("Temporada");
   const QDateTime data = valor("Data").toDateTime();
   c.data = data.isValid() ? data.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
   c.idade = numero<qint64>(valor("Idade"));
-  c.sexo = texto("Sexo");
   c.massa = numero<double>(valor("Peso"));
   c.altura = numero<double>(valor("Altura"));
-  c.exercicio = texto("Exercicio");
-  c.laboratorio = texto("Laboratorio");
-  c.avaliador = texto("NomeAvaliador");
-  c.observacao = texto("Observacao");
-  c.lateralP1 = texto("LateralP1");
-  c.lateralP2 = texto("LateralP2");
   return c;
 }
 
