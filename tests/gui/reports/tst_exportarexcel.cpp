@@ -1,5 +1,6 @@
 // The Excel export from the trial browser and right after a stored trial, with real windows over
 // a real database; the written workbooks are read back by openpyxl.
+#include <QAction>
 #include <QDir>
 #include <QJsonArray>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "core/records/ConjuntoAmostras.h"
 #include "core/records/untDM.h"
 #include "core/reports/ExportacaoAmostragem.h"
+#include "gui/app/untPrincipal.h"
 #include "gui/app/untProgBar.h"
 #include "gui/records/GradeDeAvaliacoes.h"
 #include "gui/records/GradeDeConjunto.h"
@@ -179,6 +181,27 @@ class TstExportarExcel : public QObject {
     principal_.reset();
     p_.reset();
     modelos_.reset();
+  }
+
+  // From the main window's browser, the export button opens the export window.
+  void botaoDaConsulta() {
+    p_.reset();  // the main window opens the same database
+    TfrmPrincipal janela;
+    QString titulo;
+    NaJanela<TfrmConsulta>([&](TfrmConsulta& c) {
+      GradeDeAvaliacoes* grade = c.dbAvaliacoes;
+      QTest::mouseClick(grade->viewport(), Qt::LeftButton, {},
+                        grade->visualRect(grade->model()->index(1, 1)).center());
+      NaJanela<TfrmExportarExcel>([&](TfrmExportarExcel& j) {
+        titulo = j.windowTitle();
+        j.btCancelar->click();
+      });
+      c.btExpExcel->click();
+      c.btFechar->click();
+    });
+    janela.VisualizarAvaliacao->trigger();
+    QCOMPARE(titulo, QString("Exportar Amostragem para o Microsoft Excel..."));
+    QVERIFY(dialogos_->chamadas().isEmpty());
   }
 
   void versaoDoMotor_data() {
