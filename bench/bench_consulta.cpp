@@ -13,14 +13,11 @@
 #include <vector>
 
 #include "AmbienteDeMedicao.h"
+#include "PrincipalDeMedicao.h"
 #include "core/records/ConjuntoAmostras.h"
 #include "core/records/ExclusaoDeAvaliacao.h"
 #include "core/records/untDM.h"
 #include "core/trial/GravacaoAmostragem.h"
-#include "gui/app/ListasDeImagens.h"
-#include "gui/app/OperacoesPrincipais.h"
-#include "gui/app/untImagens.h"
-#include "gui/app/untProgBar.h"
 #include "gui/records/GradeDeAvaliacoes.h"
 #include "gui/records/GradeDeConjunto.h"
 #include "gui/records/untConsulta.h"
@@ -28,28 +25,6 @@
 namespace {
 
 constexpr int kAmostras = 144000;
-
-class Principal final : public OperacoesPrincipais {
- public:
-  Principal()
-      : listas_(MontarImagens(imagens_, QApplication::palette().color(QPalette::Button))),
-        progresso_(imagens_, {}, nullptr) {}
-  void CentralizarJanela(QWidget*) const override {}
-  void HabilitarComandos(bool) override {}
-  void MonitorarPlataformas(bool) override {}
-  void MostrarLogotipo() override {}
-  void MostrarGrafico() override {}
-  void MostrarEstadoPlataforma(int, EstadoLampada) override {}
-  EstadoLampada EstadoPlataforma(int) const override { return EstadoLampada::Cinza; }
-  const TfrmImagens& imagens() const override { return imagens_; }
-  const ListasDeImagens& listas() const override { return listas_; }
-  TfrmProgBar& frmProgBar() const override { return progresso_; }
-
- private:
-  TfrmImagens imagens_;
-  ListasDeImagens listas_;
-  mutable TfrmProgBar progresso_;
-};
 
 std::vector<RegistroAmostra> Amostragem(qint64 avaliacao) {
   std::vector<RegistroAmostra> linhas(kAmostras);
@@ -100,7 +75,7 @@ void Pintar(QWidget& janela) {
 void TrocarAvaliacao(benchmark::State& estado, bool ateLerTudo) {
   const QString caminho = BancoComAvaliacoes("duas.db", 2);
   TfrmDM dm(caminho);
-  Principal p;
+  PrincipalDeMedicao p;
   TfrmConsulta c(p, dm, nullptr);
   c.resize(1272, 750);
   c.show();
@@ -132,7 +107,7 @@ BENCHMARK(BM_TrocarAvaliacaoAteLerTudo)->Unit(benchmark::kMillisecond);
 void BM_RolarAvaliacoesComAmostrasCarregadas(benchmark::State& estado) {
   const QString caminho = BancoComAvaliacoes("duas.db", 2);
   TfrmDM dm(caminho);
-  Principal p;
+  PrincipalDeMedicao p;
   TfrmConsulta c(p, dm, nullptr);
   c.show();
   for (auto _ : estado) c.dbAvaliacoesCellClick();
@@ -142,7 +117,7 @@ BENCHMARK(BM_RolarAvaliacoesComAmostrasCarregadas)->Unit(benchmark::kMicrosecond
 void BM_RolarAteAUltimaAmostra(benchmark::State& estado) {
   const QString caminho = BancoComAvaliacoes("duas.db", 2);
   TfrmDM dm(caminho);
-  Principal p;
+  PrincipalDeMedicao p;
   TfrmConsulta c(p, dm, nullptr);
   c.resize(1272, 750);
   c.show();
@@ -218,7 +193,7 @@ void BM_PaginaDeAvaliacoes(benchmark::State& estado) {
     if (!ok || !dm.Commit()) estado.SkipWithError("preparo");
   }
   TfrmDM dm(caminho);
-  Principal p;
+  PrincipalDeMedicao p;
   TfrmConsulta c(p, dm, nullptr);
   c.resize(1272, 750);
   c.show();

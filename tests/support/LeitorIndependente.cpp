@@ -23,6 +23,17 @@ QString script(const char* nome) {
   return QStringLiteral(BRIVANA_SCRIPTS_PLANILHA "/") + QLatin1String(nome);
 }
 
+// What a script prints as JSON.
+QJsonObject relatorio(const QStringList& argumentos, QString* erro) {
+  QByteArray saida;
+  QString mensagem;
+  if (!executar(argumentos, saida, mensagem)) {
+    if (erro) *erro = mensagem;
+    return {};
+  }
+  return QJsonDocument::fromJson(saida).object();
+}
+
 }  // namespace
 
 namespace LeitorIndependente {
@@ -34,13 +45,11 @@ bool disponivel() {
 }
 
 QJsonObject ler(const QString& arquivo, QString* erro) {
-  QByteArray saida;
-  QString mensagem;
-  if (!executar({script("ler_pasta.py"), arquivo}, saida, mensagem)) {
-    if (erro) *erro = mensagem;
-    return {};
-  }
-  return QJsonDocument::fromJson(saida).object();
+  return relatorio({script("ler_pasta.py"), arquivo}, erro);
+}
+
+QJsonObject lerResultados(const QString& xlsx, const QString& csv, QString* erro) {
+  return relatorio({script("ler_resultados.py"), xlsx, csv}, erro);
 }
 
 bool fazerModelo(const QString& destino, const QString& nomeEntrada, const QString& tipo,

@@ -25,6 +25,10 @@ Pastas MontarPastas(const QString& pastaDoExecutavel) {
   return p;
 }
 
+QString PastaExportados(const QString& pastaDados) {
+  return ComSeparador(pastaDados) + QStringLiteral("Exportados/");
+}
+
 bool CriarPastaDeConfiguracao(const Pastas& pastas) {
   return QDir().mkpath(pastas.configuracao);
 }

@@ -17,5 +17,8 @@ inline constexpr const char* kSubpastaPrograma = "Marvoda/Brivana1/";
 // pastaDoExecutavel: the executable's folder (with or without a trailing separator).
 Pastas MontarPastas(const QString& pastaDoExecutavel);
 
+// The exports folder inside the data folder, with a trailing separator.
+[[nodiscard]] QString PastaExportados(const QString& pastaDados);
+
 // Creates the settings folder with any missing parents; false when it cannot be created.
 [[nodiscard]] bool CriarPastaDeConfiguracao(const Pastas& pastas);

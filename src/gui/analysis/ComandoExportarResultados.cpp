@@ -6,6 +6,7 @@
 
 #include "core/analysis/ExportacaoResultados.h"
 #include "core/records/untDM.h"
+#include "core/settings/Pastas.h"
 #include "gui/app/OperacoesPrincipais.h"
 #include "gui/app/ServicoDialogos.h"
 #include "gui/app/untProgBar.h"
@@ -23,7 +24,7 @@ void ExportarResultados(OperacoesPrincipais& principal, TfrmDM& dm, const QStrin
              QMessageBox::Critical);
     return;
   }
-  const QString pasta = pastaDados + QStringLiteral("Exportados/");
+  const QString pasta = PastaExportados(pastaDados);
   if (!QDir().mkpath(pasta)) {
     Mensagem(pai, QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta),
              QMessageBox::Critical);

@@ -37,10 +37,6 @@ const QString kTextoPasta = QStringLiteral(
 // The sheet's fixed steps around the samples: the bar's maximum is the samples plus these.
 constexpr int kPassosFixos = 25;
 
-QString PastaExportados(const Pastas& pastas) {
-  return QDir(pastas.dados).filePath(QStringLiteral("Exportados")) + QLatin1Char('/');
-}
-
 // The template with its data-entry sheet, or nothing (the user told, the engine closed) when
 // the template has none.
 std::optional<ModeloDaExportacao> PrepararModelo(MotorPlanilhas& motor, const QString& caminho,
@@ -134,7 +130,7 @@ bool ExportarSelecionadas(const AmbienteExportacao& a, TfrmConsulta& consulta,
                                     : QString();
   const std::optional<ModeloDaExportacao> modelo = PrepararModelo(*motor, caminhoModelo, &consulta);
   if (!modelo) return true;
-  const QString exportados = PastaExportados(a.pastas);
+  const QString exportados = PastaExportados(a.pastas.dados);
   QDir().mkpath(exportados);
   const qsizetype n = selecionadas.size();
   const std::optional<QString> destino = PerguntarDestino(a, n > 1, exportados, &consulta);
@@ -193,7 +189,7 @@ void ExportarUltimaAmostragem(const AmbienteExportacao& a, const QString& modelo
       modelo == kPastaDeTrabalhoEmBranco ? QString() : a.pastas.modelos + modelo;
   const std::optional<ModeloDaExportacao> escolhido = PrepararModelo(*motor, caminhoModelo, pai);
   if (!escolhido) return;
-  const QString exportados = PastaExportados(a.pastas);
+  const QString exportados = PastaExportados(a.pastas.dados);
   QDir().mkpath(exportados);
   a.dm.qAvaliacoes().last();
   TfrmProgBar& progresso =

@@ -19,6 +19,7 @@
 #include "core/device/MonitorDePlataformas.h"
 #include "core/records/Conjunto.h"
 #include "core/records/untDM.h"
+#include "core/reports/ExportacaoAmostragem.h"
 #include "core/reports/ModelosPlanilha.h"
 #include "core/reports/MotorPlanilhas.h"
 #include "core/settings/ArquivoConfiguracao.h"
@@ -62,9 +63,6 @@ QLabel* Rotulo(const QString& texto, QWidget* pai, QWidget* parceiro = nullptr) 
 }  // namespace
 
 using namespace ListasDeEscolha;
-
-const QString TfrmNovaAvaliacao::kPastaEmBranco =
-    QStringLiteral("Pasta de trabalho em branco (Padrão)");
 
 TfrmNovaAvaliacao::TfrmNovaAvaliacao(OperacoesPrincipais& principal, TfrmDM& dm,
                                      MonitorDePlataformas& monitor, const Pastas& pastas,
@@ -288,11 +286,7 @@ void TfrmNovaAvaliacao::VerificarMotor(const VersaoDoMotor& versaoDoMotor) {
     dica = QStringLiteral(
         "Não foi possível iniciar o Excel! Verifique se o mesmo está instalado corretamente");
   } else {
-    // Only the first two characters count, read with the decimal comma: "9.0" reads as no
-    // number and so as version 0.
-    double numero = 0;
-    if (!TextoParaDecimal(versao->left(2), &numero)) numero = 0;
-    if (numero < 12) {
+    if (!VersaoSuportada(*versao)) {
       estadoMotor_ = kMotorAntigo;
       dica = QStringLiteral("Versão do Excel não suportada! Utilize o Excel 2007 ou superior.");
     }
@@ -340,7 +334,7 @@ void TfrmNovaAvaliacao::PreencherAvaliadores() {
 
 void TfrmNovaAvaliacao::PreencherModelos() {
   cpPlanilhaModelo->clear();
-  cpPlanilhaModelo->addItem(kPastaEmBranco);
+  cpPlanilhaModelo->addItem(kPastaDeTrabalhoEmBranco);
   cpPlanilhaModelo->addItems(ListarModelos(pastas_.modelos));
   cpPlanilhaModelo->setCurrentIndex(0);
 }

@@ -41,8 +41,6 @@ class TfrmNovaAvaliacao : public Dialogo {
   // The workbook engine as the window found it.
   enum EstadoMotor { kMotorUtilizavel = 0, kMotorIndisponivel = 1, kMotorAntigo = 2 };
 
-  static const QString kPastaEmBranco;
-
   // grupoSelecionado receives the group chosen for the trial; the window preselects group 0.
   // Without versaoDoMotor the program's own workbook engine answers.
   TfrmNovaAvaliacao(OperacoesPrincipais& principal, TfrmDM& dm, MonitorDePlataformas& monitor,

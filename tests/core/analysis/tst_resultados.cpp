@@ -10,12 +10,12 @@
 
 #include "AmostragensDeTeste.h"
 #include "Gravacoes.h"
-#include "LeitorResultados.h"
 #include "SaltoSintetico.h"
 #include "core/analysis/ExportacaoResultados.h"
 #include "core/analysis/ResultadoAnalise.h"
 #include "core/records/untDM.h"
 #include "support/AmbienteDeTeste.h"
+#include "support/LeitorIndependente.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ class TstResultados : public QObject {
 
  private slots:
   void initTestCase() {
-    if (!leitorDeResultadosDisponivel()) QSKIP("python3-openpyxl is not installed");
+    if (!LeitorIndependente::disponivel()) QSKIP("python3-openpyxl is not installed");
     QVERIFY(QDir().mkpath(AmbienteDeTeste::pastaConfiguracao()));
     dm_ = std::make_unique<TfrmDM>(AmbienteDeTeste::pastaConfiguracao() + "brivana.db");
     QVERIFY(dm_->bancoDisponivel());
@@ -127,7 +127,7 @@ class TstResultados : public QObject {
         QVERIFY(QFile::copy(pasta + arquivo, capturas + "/resultados-" + arquivo));
       }
     QString erro;
-    lido_ = lerResultadosExportados(pasta + "r.xlsx", pasta + "r.csv", &erro);
+    lido_ = LeitorIndependente::lerResultados(pasta + "r.xlsx", pasta + "r.csv", &erro);
     QVERIFY2(!lido_.isEmpty(), qPrintable(erro));
     xlsx_ = lido_["xlsx"].toObject()["linhas"].toArray();
     csv_ = lido_["csv"].toObject()["linhas"].toArray();

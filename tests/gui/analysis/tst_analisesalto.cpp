@@ -18,7 +18,6 @@
 
 #include "AmostragensDeTeste.h"
 #include "Gravacoes.h"
-#include "LeitorResultados.h"
 #include "SaltoSintetico.h"
 #include "core/analysis/ResultadoAnalise.h"
 #include "core/records/untDM.h"
@@ -29,6 +28,7 @@
 #include "gui/records/untConsulta.h"
 #include "gui/reports/untVisuGrafico.h"
 #include "support/DialogosRoteirizados.h"
+#include "support/LeitorIndependente.h"
 #include "support/PrincipalDeTeste.h"
 #include "support/TesteDeJanela.h"
 
@@ -357,10 +357,10 @@ class TstAnaliseSalto : public QObject {
     QCOMPARE(passos, QList<int>({0, 1, 2, 3, 4}));
     QVERIFY(!p_->frmProgBar().isVisible());
 
-    if (!leitorDeResultadosDisponivel()) QSKIP("python3-openpyxl is not installed");
+    if (!LeitorIndependente::disponivel()) QSKIP("python3-openpyxl is not installed");
     QString erro;
     const QJsonObject lido =
-        lerResultadosExportados(pasta + "saltos.xlsx", pasta + "saltos.csv", &erro);
+        LeitorIndependente::lerResultados(pasta + "saltos.xlsx", pasta + "saltos.csv", &erro);
     QVERIFY2(!lido.isEmpty(), qPrintable(erro));
     QCOMPARE(lido["xlsx"].toObject()["linhas"].toArray().size(), 2 + 2);
     QCOMPARE(lido["csv"].toObject()["linhas"].toArray().size(), 2 + 2);
