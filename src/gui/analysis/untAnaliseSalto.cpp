@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/analysis/AnaliseSaltos.h"
@@ -93,7 +94,9 @@ TfrmAnaliseSalto::TfrmAnaliseSalto(OperacoesPrincipais& principal, AmostragemGra
   setObjectName("frmAnaliseSalto");
   setWindowTitle(QStringLiteral("Análise do Salto"));
   PintarJanela(this);
-  resize(1240, 720);
+  // Inside the browser it is opened from, so it stays on a 1280 by 800 screen.
+  const QSize area = pai ? pai->size() : QSize(1280, 800);
+  resize(std::min(1240, area.width() - 32), std::min(700, area.height() - 40));
 
   lbAmostragem = new QLabel(linhaDaAmostragem(amostragem_.cabecalho), this);
   lbAmostragem->setObjectName("lbAmostragem");
