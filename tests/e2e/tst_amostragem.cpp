@@ -8,6 +8,9 @@
 #include <cmath>
 
 #include "ProcessoSimulador.h"
+#include "core/analysis/AmostragemGravada.h"
+#include "core/analysis/AnaliseSaltos.h"
+#include "core/analysis/NomesMetricas.h"
 #include "core/device/MonitorDePlataformas.h"
 #include "core/records/ConjuntoAmostras.h"
 #include "core/records/untDM.h"
@@ -25,6 +28,7 @@ constexpr double kContagensPorKg = 1000;
 struct Armazenada {
   double massa = 0;
   std::vector<RegistroAmostra> amostras;
+  ResultadoAnalise analise;  // of the trial as it was read back from the database
 };
 
 // Collects `segundos` from the running simulator, stores the trial (typed mass when given) and
@@ -73,7 +77,15 @@ Armazenada ColetarEArmazenar(ProcessoSimulador& sim, int dispositivos, int segun
   amostras.definirParametro("AVALIACAO", 1);
   if (!amostras.refresh()) return {};
   for (int i = 0; i < amostras.recordCount(); ++i) r.amostras.push_back(amostras.amostra(i));
+  AmostragemGravada gravada;
+  if (!lerAmostragemGravada(leitura.conexao(), 1, gravada)) return {};
+  r.analise = analisarSaltos(entradaDaAmostragem(gravada));
   return r;
+}
+
+double Valor(const ResultadoSalto& salto, const char* nome) {
+  const Metrica* m = salto.metrica(QString::fromUtf8(nome));
+  return m ? m->valor : std::nan("");
 }
 
 // The published results of the countermovement recordings, by trial name.
@@ -151,6 +163,59 @@ class TstAmostragem : public QObject {
     qInfo("%s: %.4f m/s, publicada %.4f m/s", qPrintable(salto), medida, velocidade);
     QVERIFY2(std::abs(medida - velocidade) < 0.03,
              qPrintable(QString("%1 m/s, publicada %2 m/s").arg(medida).arg(velocidade)));
+
+    // The analysis of the stored trial, with the typed mass, finds the published take-off.
+    QCOMPARE(int(r.analise.saltos.size()), 1);
+    const ResultadoSalto& analisado = r.analise.saltos[0];
+    const int publicada = qRound(0.3 * ref[colunas.indexOf("frame_takeoff")].toDouble());
+    const int inicioDoArquivo = decolagem - publicada;
+    qInfo("%s: decolagem analisada %d, publicada %d", qPrintable(salto),
+          analisado.eventos.decolagem - inicioDoArquivo, publicada);
+    QVERIFY(std::abs(analisado.eventos.decolagem - inicioDoArquivo - publicada) <= 2);
+    QCOMPARE(analisado.tipo, TipoSalto::Contramovimento);
+  }
+
+  // The simulator's jumps, with noise on both platforms, collected, stored, read back and
+  // analysed with the program's own weighing, against the simulator's ground truth.
+  void analiseContraVerdade_data() {
+    QTest::addColumn<QString>("cenario");
+    QTest::addColumn<TipoSalto>("tipo");
+    QTest::newRow("cmj") << "cmj" << TipoSalto::Contramovimento;
+    QTest::newRow("sj") << "sj" << TipoSalto::Agachado;
+    QTest::newRow("dj") << "dj" << TipoSalto::Queda;
+  }
+  void analiseContraVerdade() {
+    QFETCH(QString, cenario);
+    QFETCH(TipoSalto, tipo);
+    ProcessoSimulador sim;
+    QVERIFY(sim.iniciar({"--dispositivos", "2", "--cenario", cenario, "--massa", "80", "--divisao",
+                         "0.4", "--inicio", "2", "--ruido", "0.1"}));
+    const QJsonObject verdade = sim.verdade();
+    const Armazenada r = ColetarEArmazenar(sim, 2, 6, std::nullopt);
+    QCOMPARE(int(r.amostras.size()), 3600);
+    QCOMPARE(int(r.analise.saltos.size()), 1);
+    const ResultadoSalto& salto = r.analise.saltos[0];
+    QCOMPARE(salto.tipo, tipo);
+    const double altura = verdade["altura_salto_m"].toDouble() * 100;
+    const double voo = verdade["tempo_voo_s"].toDouble();
+    const double velocidade = verdade["velocidade_decolagem_m_s"].toDouble();
+    QVERIFY(altura > 10);
+    qInfo("%s: altura %.2f / %.2f cm, voo %.4f / %.4f s, velocidade %.4f / %.4f m/s",
+          qPrintable(cenario), Valor(salto, NomeMetrica::kAlturaPorVelocidade), altura,
+          Valor(salto, NomeMetrica::kTempoVoo), voo,
+          Valor(salto, NomeMetrica::kVelocidadeDecolagem), velocidade);
+    // Take-off and landing are where the force crosses the flight's noise threshold (at least
+    // 5 N), a sample or two before and after the simulator's instants of zero force; the body
+    // loses 0.016 m/s a sample then. Heights are held to the 1.5 cm of a program-weighed jump,
+    // the flight and the velocity to that offset of at most three samples.
+    QVERIFY(std::abs(Valor(salto, NomeMetrica::kAlturaPorVelocidade) - altura) < 1.5);
+    QVERIFY(std::abs(Valor(salto, NomeMetrica::kAlturaPorVoo) - altura) < 1.5);
+    QVERIFY(std::abs(Valor(salto, NomeMetrica::kTempoVoo) - voo) < 4.0 / 600);
+    QVERIFY(std::abs(Valor(salto, NomeMetrica::kVelocidadeDecolagem) - velocidade) < 0.05);
+    // The 40 % platform is platform 1.
+    const Metrica* carga = salto.metrica(QString::fromUtf8(NomeMetrica::kDistribuicaoPeso));
+    QVERIFY(carga && carga->porPlataforma.size() == 2);
+    QVERIFY(std::abs(carga->porPlataforma[0] - 40) < 1);
   }
 };
 
