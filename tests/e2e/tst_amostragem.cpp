@@ -200,10 +200,10 @@ class TstAmostragem : public QObject {
     const double voo = verdade["tempo_voo_s"].toDouble();
     const double velocidade = verdade["velocidade_decolagem_m_s"].toDouble();
     QVERIFY(altura > 10);
-    qInfo("%s: altura %.2f / %.2f cm, voo %.4f / %.4f s, velocidade %.4f / %.4f m/s",
-          qPrintable(cenario), Valor(salto, NomeMetrica::kAlturaPorVelocidade), altura,
-          Valor(salto, NomeMetrica::kTempoVoo), voo,
-          Valor(salto, NomeMetrica::kVelocidadeDecolagem), velocidade);
+    qInfo("%s: altura %.2f (voo %.2f) / %.2f cm, voo %.4f / %.4f s, velocidade %.4f / %.4f m/s",
+          qPrintable(cenario), Valor(salto, NomeMetrica::kAlturaPorVelocidade),
+          Valor(salto, NomeMetrica::kAlturaPorVoo), altura, Valor(salto, NomeMetrica::kTempoVoo),
+          voo, Valor(salto, NomeMetrica::kVelocidadeDecolagem), velocidade);
     // Take-off and landing are where the force crosses the flight's noise threshold (at least
     // 5 N), a sample or two before and after the simulator's instants of zero force; the body
     // loses 0.016 m/s a sample then. Heights are held to the 1.5 cm of a program-weighed jump,
