@@ -42,12 +42,12 @@ void ExportarResultados(OperacoesPrincipais& principal, TfrmDM& dm, const QStrin
   progresso.setWindowTitle(QStringLiteral("Exportando resultados..."));
   progresso.pbProgresso->setRange(0, static_cast<int>(selecionadas.size()) + 2);
   progresso.pbProgresso->setValue(0);
-  progresso.show();
+  progresso.mostrarAgora();
   const Resultado r =
       exportarResultados(dm.conexao(), selecionadas, xlsx, csv, [&](int feitas, int total) {
         progresso.pbProgresso->setMaximum(total);
         progresso.pbProgresso->setValue(feitas);
-        progresso.repaint();
+        progresso.repintarSeAvancou();
       });
   progresso.close();
   if (!r.ok) {

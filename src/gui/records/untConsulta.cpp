@@ -312,11 +312,11 @@ void TfrmConsulta::btExcluirAvaliacaoClick() {
   progresso.setWindowTitle(QStringLiteral("Excluindo..."));
   progresso.pbProgresso->setRange(0, dm_.qAvaliacoesDados().recordCount());
   progresso.pbProgresso->setValue(0);
-  progresso.show();
+  progresso.mostrarAgora();
   const ResultadoExclusao r = ExcluirAvaliacaoAtual(dm_, [&](qint64 excluidas, qint64 total) {
     progresso.pbProgresso->setMaximum(static_cast<int>(total));
     progresso.pbProgresso->setValue(static_cast<int>(excluidas));
-    progresso.repaint();
+    progresso.repintarSeAvancou();
   });
   dbAvaliacoesCellClick();
   progresso.close();

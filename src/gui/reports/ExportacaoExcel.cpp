@@ -57,8 +57,7 @@ TfrmProgBar& MostrarProgresso(OperacoesPrincipais& principal, const QString& tit
   TfrmProgBar& progresso = principal.frmProgBar();
   progresso.setWindowTitle(titulo);
   progresso.pbProgresso->setMinimum(0);
-  progresso.show();
-  progresso.repaint();
+  progresso.mostrarAgora();
   return progresso;
 }
 
@@ -74,8 +73,11 @@ Resultado ExportarAtual(const AmbienteExportacao& a, MotorPlanilhas& motor,
       !r)
     return r;
   barra.setMaximum(static_cast<int>(amostras.size()) + kPassosFixos);
-  return ExportarAmostragem(motor, modelo, k, cabecalho, amostras, arquivo,
-                            [&barra](int posicao) { barra.setValue(posicao); });
+  TfrmProgBar& janela = a.principal.frmProgBar();
+  return ExportarAmostragem(motor, modelo, k, cabecalho, amostras, arquivo, [&](int posicao) {
+    barra.setValue(posicao);
+    janela.repintarSeAvancou();
+  });
 }
 
 // The question that ends a successful export: Yes hands the workbooks to the user.

@@ -231,11 +231,11 @@ void TfrmSobreporGrafico::preencherComProgresso() {
           : static_cast<int>(amostras.amostra(amostras.recordCount() - 1).SeqAmostra);
   progresso.pbProgresso->setRange(0, std::max(ultima, 1));
   progresso.pbProgresso->setValue(0);
-  progresso.show();
+  progresso.mostrarAgora();
   PreencherSobreposicao(*grafico_, LerCabecalhoDaSobreposicao(dm_.qAvaliacoes()), amostras,
                         escolhidas(), [&progresso](int lidas) {
                           progresso.pbProgresso->setValue(lidas);
-                          progresso.repaint();
+                          progresso.repintarSeAvancou();
                         });
   progresso.close();
 }

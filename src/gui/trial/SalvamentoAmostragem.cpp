@@ -40,7 +40,8 @@ class Progresso {
   explicit Progresso(TfrmProgBar& janela) : janela_(janela) {
     janela_.pbProgresso->setMaximum(100);
     janela_.setWindowTitle(QStringLiteral("Salvando..."));
-    janela_.show();
+    janela_.pbProgresso->setValue(0);
+    janela_.mostrarAgora();
     mostrar(0);
   }
   ~Progresso() { janela_.close(); }

@@ -90,6 +90,16 @@ QStringList Textos(const QList<Chamada>& chamadas) {
 
 // The sheet of trial t holds its header and every one of its samples, the last in the row its
 // count gives, columns in the sheet's order (kgf before newton), and nothing below.
+// Counts the paint events a widget receives.
+class ContadorDePinturas : public QObject {
+ public:
+  int pinturas = 0;
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() == QEvent::Paint) ++pinturas;
+    return false;
+  }
+};
+
 void ConferirAmostragem(const QJsonObject& lida, const QString& planilha, qint64 t) {
   QCOMPARE(Valor(lida, planilha, "A3"), QString::number(t));
   QCOMPARE(Valor(lida, planilha, "S3"), QStringLiteral("salto %1").arg(t));
@@ -322,9 +332,17 @@ class TstExportarExcel : public QObject {
     QCOMPARE(c->selecionadas(), QList<qint64>{7});
     QVERIFY(!QDir(ExportadosEsperados()).exists());
     QStringList titulos;
+    ContadorDePinturas contador;
+    int pinturasAteAPergunta = 0;
     dialogos_->aoMostrar([&](const Chamada& chamada) {
-      if (chamada.tipo == Tipo::SalvarArquivo) QVERIFY(QDir(ExportadosEsperados()).exists());
-      if (chamada.tipo == Tipo::Mensagem) QVERIFY(!p_->frmProgBar().isVisible());
+      if (chamada.tipo == Tipo::SalvarArquivo) {
+        QVERIFY(QDir(ExportadosEsperados()).exists());
+        p_->frmProgBar().installEventFilter(&contador);
+      }
+      if (chamada.tipo == Tipo::Mensagem) {
+        QVERIFY(!p_->frmProgBar().isVisible());
+        pinturasAteAPergunta = contador.pinturas;
+      }
     });
     EscolherEExportar(0);
     dialogos_->responder(ExportadosEsperados() + "Brivana-Amostragem7");
@@ -352,6 +370,8 @@ class TstExportarExcel : public QObject {
              QString("INDIVIDUAL"));  // the group 0 of every base
     QCOMPARE(Valor(lida, "Amostragem 7", "C5"), QString("Força 1 / "));
     QVERIFY(!p_->dm().qAvaliacoesDados().controlsDisabled());
+    // The bar is seen to move while the sheet is written, not only once it is done.
+    QVERIFY2(pinturasAteAPergunta >= 10, qPrintable(QString::number(pinturasAteAPergunta)));
   }
 
   void tresAmostragens_data() {
