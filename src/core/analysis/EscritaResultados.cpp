@@ -5,6 +5,7 @@
 
 #include <variant>
 
+#include "core/analysis/CasasDecimais.h"
 #include "core/analysis/TabelaResultados.h"
 #include "core/reports/Endereco.h"
 #include "core/reports/MotorPlanilhas.h"
@@ -44,7 +45,7 @@ Resultado formatar(Planilha& planilha, const TabelaResultados& t) {
 QString campoCsv(const ValorCelula& valor, int casas, const QLocale& local) {
   if (const auto* n = std::get_if<qint64>(&valor)) return QString::number(*n);
   if (const auto* d = std::get_if<double>(&valor))
-    return casas >= 0 ? local.toString(*d, 'f', casas)
+    return casas >= 0 ? textoComCasas(*d, casas, local)
                       : local.toString(*d, 'g', QLocale::FloatingPointShortest);
   if (const auto* t = std::get_if<QString>(&valor)) {
     if (!t->contains(';') && !t->contains('"') && !t->contains('\n') && !t->contains('\r'))

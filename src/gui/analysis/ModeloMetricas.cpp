@@ -49,7 +49,7 @@ QVariant ModeloMetricas::data(const QModelIndex& indice, int papel) const {
     valor = m.assimetria;
     casas = 1;
   }
-  return std::isfinite(valor) ? local_.toString(valor, 'f', casas) : QString();
+  return std::isfinite(valor) ? textoComCasas(valor, casas, local_) : QString();
 }
 
 QVariant ModeloMetricas::headerData(int secao, Qt::Orientation orientacao, int papel) const {

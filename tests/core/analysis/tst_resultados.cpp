@@ -11,6 +11,7 @@
 #include "AmostragensDeTeste.h"
 #include "Gravacoes.h"
 #include "SaltoSintetico.h"
+#include "core/analysis/CasasDecimais.h"
 #include "core/analysis/ExportacaoResultados.h"
 #include "core/analysis/ResultadoAnalise.h"
 #include "core/records/untDM.h"
@@ -289,6 +290,28 @@ class TstResultados : public QObject {
     QVERIFY2(avisos.contains("Nenhum salto encontrado"), qPrintable(avisos));
     QVERIFY2(avisos.contains("Voo não encontrado"), qPrintable(avisos));
     QVERIFY(std::isnan(numero(4, "Velocidade de decolagem (m/s)")));
+  }
+
+  // Numbers as a pt_BR reader expects them; a balanced asymmetry reads 0,0 whatever the side of
+  // zero it was computed on.
+  void numerosComCasas_data() {
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<int>("casas");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("zero negativo") << -0.0 << 1 << "0,0";
+    QTest::newRow("quase zero abaixo") << -0.04 << 1 << "0,0";
+    QTest::newRow("quase zero acima") << 0.04 << 1 << "0,0";
+    QTest::newRow("negativo") << -0.06 << 1 << "-0,1";
+    QTest::newRow("sem casas") << -0.4 << 0 << "0";
+    QTest::newRow("milhares") << -1234.567 << 2 << "-1234,57";
+  }
+  void numerosComCasas() {
+    QFETCH(double, valor);
+    QFETCH(int, casas);
+    QFETCH(QString, texto);
+    QLocale local(QLocale::Portuguese, QLocale::Brazil);
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    QCOMPARE(textoComCasas(valor, casas, local), texto);
   }
 
   void falhas_data() {
