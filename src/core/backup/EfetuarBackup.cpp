@@ -7,6 +7,7 @@
 #include "core/backup/ArquivoVersao.h"
 #include "core/backup/Backup.h"
 #include "core/backup/FonteComprimida.h"
+#include "core/reports/ErroZip.h"
 
 namespace {
 
@@ -32,14 +33,6 @@ QFileInfoList arquivosDoBackup(const QString& pasta) {
   return arquivos;
 }
 
-QString textoErroZip(int codigo) {
-  zip_error_t erro;
-  zip_error_init_with_code(&erro, codigo);
-  const QString texto = QString::fromUtf8(zip_error_strerror(&erro));
-  zip_error_fini(&erro);
-  return texto;
-}
-
 // libzip itself writes the whole archive under a temporary name beside the target and renames it
 // over the target only once complete; until then an archive of that name stays as it was.
 bool escreverArquivo(const QString& caminhoArquivo, const QFileInfoList& arquivos,
@@ -47,7 +40,7 @@ bool escreverArquivo(const QString& caminhoArquivo, const QFileInfoList& arquivo
   int codigo = 0;
   zip_t* za = zip_open(QFile::encodeName(caminhoArquivo).constData(), ZIP_CREATE, &codigo);
   if (!za) {
-    *erro = textoErroZip(codigo);
+    *erro = textoDoErroZip(codigo);
     return false;
   }
   const auto desistir = [&](const QString& texto) {

@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include "core/reports/ErroZip.h"
+
 namespace {
 
 constexpr zip_uint64_t kTamanhoLeitura = 256 * 1024;
@@ -27,14 +29,6 @@ struct FecharZip {
 struct FecharEntrada {
   void operator()(zip_file_t* entrada) const { zip_fclose(entrada); }
 };
-
-QString textoErroZip(int codigo) {
-  zip_error_t erro;
-  zip_error_init_with_code(&erro, codigo);
-  const QString texto = QString::fromUtf8(zip_error_strerror(&erro));
-  zip_error_fini(&erro);
-  return texto;
-}
 
 bool extrairEntrada(zip_t* za, zip_uint64_t indice, zip_uint64_t tamanho, const QString& destino,
                     const std::function<void(qint64)>& avanco, QString* erro) {
@@ -84,7 +78,7 @@ bool extrairArquivo(const QString& caminhoArquivo, const QString& pasta, QString
   const std::unique_ptr<zip_t, FecharZip> za(
       zip_open(QFile::encodeName(caminhoArquivo).constData(), ZIP_RDONLY, &codigo));
   if (!za) {
-    *erro = QStringLiteral("o arquivo não pôde ser lido: %1").arg(textoErroZip(codigo));
+    *erro = QStringLiteral("o arquivo não pôde ser lido: %1").arg(textoDoErroZip(codigo));
     return false;
   }
   const zip_int64_t total = zip_get_num_entries(za.get(), 0);

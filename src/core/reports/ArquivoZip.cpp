@@ -6,13 +6,11 @@
 
 #include <ctime>
 
+#include "core/reports/ErroZip.h"
+
 namespace {
 
 constexpr zip_uint32_t kNivelCompressao = 1;
-
-QString textoDoErro(zip_error_t* erro) {
-  return QString::fromUtf8(zip_error_strerror(erro));
-}
 
 // A libzip source whose bytes come from a LeitorDeParte.
 struct FonteProduzida {
@@ -61,11 +59,7 @@ Resultado lerArquivoZip(const QString& caminho, std::vector<ParteDoPacote>& part
   int codigo = 0;
   zip_t* arquivo = zip_open(QFile::encodeName(caminho).constData(), ZIP_RDONLY, &codigo);
   if (!arquivo) {
-    zip_error_t erro;
-    zip_error_init_with_code(&erro, codigo);
-    const QString texto = textoDoErro(&erro);
-    zip_error_fini(&erro);
-    return Resultado::falha(texto);
+    return Resultado::falha(textoDoErroZip(codigo));
   }
   partes.clear();
   const zip_int64_t quantidade = zip_get_num_entries(arquivo, 0);
@@ -73,7 +67,7 @@ Resultado lerArquivoZip(const QString& caminho, std::vector<ParteDoPacote>& part
     zip_stat_t st;
     if (zip_stat_index(arquivo, static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
         !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE)) {
-      const QString texto = textoDoErro(zip_get_error(arquivo));
+      const QString texto = textoDoErroZip(zip_get_error(arquivo));
       zip_discard(arquivo);
       return Resultado::falha(texto);
     }
@@ -84,8 +78,8 @@ Resultado lerArquivoZip(const QString& caminho, std::vector<ParteDoPacote>& part
     const zip_int64_t lidos =
         arquivoInterno ? zip_fread(arquivoInterno, parte.bytes.data(), st.size) : -1;
     if (!arquivoInterno || lidos != static_cast<zip_int64_t>(st.size)) {
-      const QString texto =
-          textoDoErro(arquivoInterno ? zip_file_get_error(arquivoInterno) : zip_get_error(arquivo));
+      const QString texto = textoDoErroZip(arquivoInterno ? zip_file_get_error(arquivoInterno)
+                                                          : zip_get_error(arquivo));
       if (arquivoInterno) zip_fclose(arquivoInterno);
       zip_discard(arquivo);
       return Resultado::falha(texto.isEmpty() ? QStringLiteral("leitura incompleta") : texto);
@@ -102,14 +96,10 @@ Resultado gravarArquivoZip(const QString& caminho, const std::vector<ParteParaGr
   zip_t* arquivo =
       zip_open(QFile::encodeName(caminho).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
   if (!arquivo) {
-    zip_error_t erro;
-    zip_error_init_with_code(&erro, codigo);
-    const QString texto = textoDoErro(&erro);
-    zip_error_fini(&erro);
-    return Resultado::falha(texto);
+    return Resultado::falha(textoDoErroZip(codigo));
   }
   const auto desistir = [arquivo]() {
-    const QString texto = textoDoErro(zip_get_error(arquivo));
+    const QString texto = textoDoErroZip(zip_get_error(arquivo));
     zip_discard(arquivo);
     return Resultado::falha(texto);
   };

@@ -31,20 +31,6 @@ namespace {
 // The type list's entries after "Automático", in its order.
 constexpr TipoSalto kTipos[] = {TipoSalto::Contramovimento, TipoSalto::Agachado, TipoSalto::Queda};
 
-QLabel* Titulo(QWidget* pai, const TfrmImagens& imagens, const QString& texto) {
-  auto* faixa = new QLabel(pai);
-  faixa->setObjectName("lbTitulo");
-  const QPixmap moldura = FaixaDeMoldura(imagens, 220);
-  faixa->setPixmap(moldura);
-  faixa->setFixedHeight(moldura.height());
-  auto* rotulo = new QLabel(texto, faixa);
-  QFont fonte = rotulo->font();
-  fonte.setBold(true);
-  rotulo->setFont(fonte);
-  rotulo->setGeometry(8, 0, moldura.width() - 8, moldura.height());
-  return faixa;
-}
-
 QString linhaDaAmostragem(const CabecalhoResultados& c) {
   QStringList partes{QStringLiteral("Amostragem %1").arg(c.avaliacao)};
   for (const QString& p : {c.avaliado, c.data, c.exercicio})
@@ -170,7 +156,10 @@ TfrmAnaliseSalto::TfrmAnaliseSalto(OperacoesPrincipais& principal, AmostragemGra
 
   auto* janela = new QVBoxLayout(this);
   janela->setContentsMargins(6, 0, 6, 6);
-  janela->addWidget(Titulo(this, principal.imagens(), QStringLiteral("Análise do Salto")));
+  QLabel* titulo =
+      NovaFaixaComTitulo(this, principal.imagens(), 220, QStringLiteral("Análise do Salto")).faixa;
+  titulo->setObjectName("lbTitulo");
+  janela->addWidget(titulo);
   janela->addWidget(lbAmostragem);
   janela->addLayout(barra);
   janela->addWidget(lbSemSalto);

@@ -91,3 +91,11 @@ QPushButton* NovoBotaoComGlifo(QWidget* pai, const char* nome, const QString& te
   botao->setAutoDefault(false);
   return botao;
 }
+
+QPushButton* NovoBotaoDeFigura(QWidget* pai, const char* nome, const QString& dica,
+                               const QPixmap& tira, const QSize& tamanho) {
+  auto* botao = NovoBotaoComGlifo(pai, nome, QString(), tira);
+  botao->setToolTip(dica);
+  botao->setFixedSize(tamanho);
+  return botao;
+}

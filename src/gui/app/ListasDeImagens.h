@@ -35,3 +35,6 @@ void AplicarGlifo(QAbstractButton* botao, const QPixmap& tira);
 // (ENTER belongs to the grid and the dialogs' focus chain).
 QPushButton* NovoBotaoComGlifo(QWidget* pai, const char* nome, const QString& texto,
                                const QPixmap& tira);
+// The same with the picture alone, its hint and a fixed size.
+QPushButton* NovoBotaoDeFigura(QWidget* pai, const char* nome, const QString& dica,
+                               const QPixmap& tira, const QSize& tamanho);

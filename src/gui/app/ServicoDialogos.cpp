@@ -1,11 +1,14 @@
 #include "gui/app/ServicoDialogos.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 
 #include <algorithm>
+
+#include "core/settings/untTiposFuncoes.h"
 
 namespace {
 
@@ -82,4 +85,13 @@ std::unique_ptr<ServicoDialogos> InstalarDialogos(std::unique_ptr<ServicoDialogo
 QMessageBox::StandardButton Mensagem(QWidget* pai, const QString& texto, QMessageBox::Icon icone,
                                      QMessageBox::StandardButtons botoes, const QString& titulo) {
   return Dialogos().mensagem(pai, titulo, texto, icone, botoes, QMessageBox::NoButton);
+}
+
+QString ComExtensaoPadrao(const QString& caminho, const QString& extensao) {
+  return QFileInfo(caminho).suffix().isEmpty() ? caminho + extensao : caminho;
+}
+
+void MensagemDeErro(QWidget* pai, const QString& texto) {
+  Mensagem(pai, texto, QMessageBox::Critical, QMessageBox::Ok,
+           TituloComVersao(QString::fromLatin1(kTituloPrograma), VersaoDoPrograma()));
 }

@@ -40,6 +40,14 @@ ServicoDialogos& Dialogos();
 // Installs a service and returns the previous one.
 std::unique_ptr<ServicoDialogos> InstalarDialogos(std::unique_ptr<ServicoDialogos> servico);
 
+// An error as the program's own error handling shows it: error icon, and the program's title
+// with its version as the caption.
+void MensagemDeErro(QWidget* pai, const QString& texto);
+
+// The chosen name with extensao added when it has none, as a save dialog with a default
+// extension gives it.
+[[nodiscard]] QString ComExtensaoPadrao(const QString& caminho, const QString& extensao);
+
 // The usual message: caption "Brivana" unless another is named, OK button.
 inline constexpr const char* kTituloPrograma = "Brivana";
 QMessageBox::StandardButton Mensagem(QWidget* pai, const QString& texto, QMessageBox::Icon icone,

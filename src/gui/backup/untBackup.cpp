@@ -43,11 +43,6 @@ bool DestinoAceito(const QString& caminho) {
   return PastaExiste(caminho) && QFileInfo(caminho).fileName().endsWith(kExtensao);
 }
 
-// A name typed without extension gets the archive's, as the save dialog's default extension.
-QString ComExtensaoPadrao(const QString& caminho) {
-  return QFileInfo(caminho).suffix().isEmpty() ? caminho + kExtensao : caminho;
-}
-
 void RegistrarDetalhe(const QString& detalhe) {
   if (!detalhe.isEmpty()) qWarning().noquote() << "backup:" << detalhe;
 }
@@ -166,7 +161,7 @@ void TfrmBackup::btAbrirClick() {
     const QString escolhido = Dialogos().salvarArquivo(
         this, QStringLiteral("Salvar"), pastaBackups_ + NomeProposto(QDate::currentDate()), kFiltro,
         false, nullptr);
-    if (!escolhido.isEmpty()) cpCaminho->setText(ComExtensaoPadrao(escolhido));
+    if (!escolhido.isEmpty()) cpCaminho->setText(ComExtensaoPadrao(escolhido, kExtensao));
   }
   VerificarCaminho();
 }

@@ -68,26 +68,15 @@ QWidget* Barra(QWidget* pai, const char* nome, int altura) {
 }
 
 QWidget* Titulo(QWidget* pai, const TfrmImagens& imagens, const char* nome, const QString& texto) {
-  auto* faixa = new QLabel(pai);
-  faixa->setObjectName(nome);
-  const QPixmap moldura = FaixaDeMoldura(imagens);
-  faixa->setPixmap(moldura);
-  faixa->setFixedHeight(moldura.height());
-  auto* rotulo = new QLabel(texto, faixa);
-  rotulo->setObjectName(QByteArray(nome) + "Texto");
-  QFont fonte = rotulo->font();
-  fonte.setBold(true);
-  rotulo->setFont(fonte);
-  rotulo->setGeometry(8, 0, moldura.width() - 8, moldura.height());
-  return faixa;
+  const FaixaComTitulo f = NovaFaixaComTitulo(pai, imagens, 150, texto);
+  f.faixa->setObjectName(nome);
+  f.titulo->setObjectName(QByteArray(nome) + "Texto");
+  return f.faixa;
 }
 
 QPushButton* BotaoDeFigura(QWidget* pai, const char* nome, const QString& dica,
                            const QPixmap& tira) {
-  auto* botao = NovoBotaoComGlifo(pai, nome, QString(), tira);
-  botao->setToolTip(dica);
-  botao->setFixedSize(tira.width() / 2 + 4, tira.height() + 4);
-  return botao;
+  return NovoBotaoDeFigura(pai, nome, dica, tira, {tira.width() / 2 + 4, tira.height() + 4});
 }
 
 }  // namespace

@@ -18,13 +18,16 @@
 #include "gui/app/ServicoDialogos.h"
 #include "gui/app/untProgBar.h"
 #include "gui/records/untConsulta.h"
-#include "gui/reports/ExportacaoMensagens.h"
 #include "gui/reports/ExportacaoMotor.h"
 #include "gui/reports/untExportarExcel.h"
 
-using namespace ExportacaoMensagens;
-
 namespace {
+
+const QString kSemEntradaDeDados = QStringLiteral(
+    "Não foi possível encontrar a planilha Entrada de dados no Modelo selecionado! A exportação "
+    "será cancelada.");
+const QString kExibirUma = QStringLiteral("Deseja exibir a Planilha exportada?");
+const QString kExibirVarias = QStringLiteral("Deseja exibir as Planilhas exportadas?");
 
 const QString kAvaliacao = QStringLiteral("Avaliacao");
 const QString kTituloSalvar = QStringLiteral("Salvar como");
@@ -48,7 +51,7 @@ std::optional<ModeloDaExportacao> PrepararModelo(MotorPlanilhas& motor, const QS
   if (entrada.erro.isEmpty())
     Mensagem(pai, kSemEntradaDeDados, QMessageBox::Critical);
   else
-    Erro(pai, entrada.erro);
+    MensagemDeErro(pai, entrada.erro);
   return std::nullopt;
 }
 
@@ -84,7 +87,7 @@ Resultado ExportarAtual(const AmbienteExportacao& a, MotorPlanilhas& motor,
 void Concluir(MotorPlanilhas& motor, const QString& pergunta, QWidget* pai) {
   if (Mensagem(pai, pergunta, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) ==
       QMessageBox::Yes) {
-    if (const Resultado r = motor.exibir(); !r) Erro(pai, r.erro);
+    if (const Resultado r = motor.exibir(); !r) MensagemDeErro(pai, r.erro);
   }
   // The files were written whole by their saves; nothing is left to save on closing.
   motor.sair();
@@ -116,7 +119,7 @@ std::optional<QString> PerguntarDestino(const AmbienteExportacao& a, bool varias
     const QString proposto = exportados + QStringLiteral("Brivana-Amostragem") +
                              QString::number(a.dm.qAvaliacoes().inteiro(kAvaliacao));
     destino = Dialogos().salvarArquivo(pai, kTituloSalvar, proposto, kFiltro, true, nullptr);
-    if (!destino.isEmpty() && QFileInfo(destino).suffix().isEmpty()) destino += kExtensao;
+    if (!destino.isEmpty()) destino = ComExtensaoPadrao(destino, kExtensao);
   }
   if (destino.isEmpty()) return std::nullopt;
   return destino;
@@ -157,7 +160,7 @@ bool ExportarSelecionadas(const AmbienteExportacao& a, TfrmConsulta& consulta,
   }
   progresso.close();
   if (!r) {
-    Erro(&consulta, r.erro);
+    MensagemDeErro(&consulta, r.erro);
     motor->sair();
     return true;
   }
@@ -170,12 +173,13 @@ bool ExportarSelecionadas(const AmbienteExportacao& a, TfrmConsulta& consulta,
 void ExportarParaExcel(const AmbienteExportacao& a, TfrmConsulta& consulta) {
   const QList<qint64> selecionadas = consulta.selecionadas();
   if (selecionadas.isEmpty()) {
-    Erro(&consulta, QStringLiteral("Ao menos uma Amostragem precisa estar selecionada!"));
+    MensagemDeErro(&consulta, QStringLiteral("Ao menos uma Amostragem precisa estar selecionada!"));
     return;
   }
   if (!VersaoSuportada(NovoMotorDeExportacao()->versao())) {
-    Erro(&consulta,
-         QStringLiteral("Versão do Excel não suportada! Utilize o Excel 2007 ou superior."));
+    MensagemDeErro(
+        &consulta,
+        QStringLiteral("Versão do Excel não suportada! Utilize o Excel 2007 ou superior."));
     return;
   }
   TfrmExportarExcel janela(a.principal, a.pastas.modelos, selecionadas.size() > 1, &consulta);
@@ -201,7 +205,7 @@ void ExportarUltimaAmostragem(const AmbienteExportacao& a, const QString& modelo
       exportados + nomeArquivoAmostragem(a.dm.qAvaliacoes().inteiro(kAvaliacao));
   if (const Resultado r = ExportarAtual(a, *motor, *escolhido, 1, arquivo); !r) {
     progresso.close();
-    Erro(pai, r.erro);
+    MensagemDeErro(pai, r.erro);
     return;
   }
   // The progress window stays on screen while this question is asked.

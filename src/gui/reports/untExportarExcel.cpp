@@ -14,8 +14,8 @@
 #include "gui/app/FaixaDeMoldura.h"
 #include "gui/app/ListasDeImagens.h"
 #include "gui/app/OperacoesPrincipais.h"
+#include "gui/app/ServicoDialogos.h"
 #include "gui/app/untImagens.h"
-#include "gui/reports/ExportacaoMensagens.h"
 
 namespace {
 
@@ -33,20 +33,17 @@ TfrmExportarExcel::TfrmExportarExcel(OperacoesPrincipais& principal, const QStri
                         : QStringLiteral("Exportar Amostragem para o Microsoft Excel..."));
   PintarJanela(this);
 
-  auto* faixa = new QLabel(this);
+  const FaixaComTitulo titulo = NovaFaixaComTitulo(
+      this, principal.imagens(), kLarguraDaFaixa,
+      varias ? QStringLiteral("Exportar Amostragens") : QStringLiteral("Exportar Amostragem"), 10);
+  QLabel* faixa = titulo.faixa;
   faixa->setObjectName("imFundo");
-  const QPixmap moldura = FaixaDeMoldura(principal.imagens(), kLarguraDaFaixa);
-  faixa->setPixmap(moldura);
-  faixa->setFixedSize(moldura.size());
-  lbExportar = new QLabel(
-      varias ? QStringLiteral("Exportar Amostragens") : QStringLiteral("Exportar Amostragem"),
-      faixa);
+  faixa->setFixedWidth(kLarguraDaFaixa);
+  lbExportar = titulo.titulo;
   lbExportar->setObjectName("lbExportar");
-  QFont negrito = lbExportar->font();
-  negrito.setBold(true);
-  negrito.setPointSizeF(negrito.pointSizeF() * 1.25);
-  lbExportar->setFont(negrito);
-  lbExportar->setGeometry(10, 0, moldura.width() - 10, moldura.height());
+  QFont maior = lbExportar->font();
+  maior.setPointSizeF(maior.pointSizeF() * 1.25);
+  lbExportar->setFont(maior);
 
   auto* lbModelo = new QLabel(QStringLiteral("   Exportar com base no modelo:"), this);
   lbModelo->setObjectName("lbModelo");
@@ -117,7 +114,7 @@ void TfrmExportarExcel::lvModelosClick() {
 void TfrmExportarExcel::btExportarClick() {
   if (lvModelos->selectedItems().isEmpty() || modelo_ == -1) {
     btExportar->setEnabled(false);
-    ExportacaoMensagens::Erro(this, QStringLiteral("Nenhum modelo selecionado!!"));
+    MensagemDeErro(this, QStringLiteral("Nenhum modelo selecionado!!"));
     return;
   }
   accept();

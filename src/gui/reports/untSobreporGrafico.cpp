@@ -136,17 +136,12 @@ TfrmSobreporGrafico::TfrmSobreporGrafico(OperacoesPrincipais& principal, TfrmDM&
   setWindowFlag(Qt::Tool);
   PintarJanela(this);
 
-  auto* moldura = new QLabel(this);
+  const FaixaComTitulo faixa =
+      NovaFaixaComTitulo(this, principal.imagens(), 380, QStringLiteral("Gráficos"));
+  QLabel* moldura = faixa.faixa;
   moldura->setObjectName("imMoldura");
-  const QPixmap faixa = FaixaDeMoldura(principal.imagens(), 380);
-  moldura->setPixmap(faixa);
-  moldura->setFixedSize(faixa.size());
-  auto* titulo = new QLabel(QStringLiteral("Gráficos"), moldura);
-  titulo->setObjectName("lbGraficos");
-  QFont fonte = titulo->font();
-  fonte.setBold(true);
-  titulo->setFont(fonte);
-  titulo->setGeometry(8, 0, faixa.width() - 8, faixa.height());
+  moldura->setFixedWidth(380);
+  faixa.titulo->setObjectName("lbGraficos");
 
   const ArquivoConfiguracao conf(arquivoConfiguracao_);
   auto* grade = new QGridLayout;

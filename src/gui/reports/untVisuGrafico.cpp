@@ -35,10 +35,8 @@ constexpr TipoDeArquivo kTipos[] = {{"jpg", "jpeg"}, {"bmp", "bmp"}};
 
 QPushButton* BotaoDeFigura(QWidget* pai, const char* nome, const QString& dica,
                            const QPixmap& tira) {
-  auto* botao = NovoBotaoComGlifo(pai, nome, QString(), tira);
-  botao->setToolTip(dica);
+  auto* botao = NovoBotaoDeFigura(pai, nome, dica, tira, {kBotao, kBotao});
   botao->setFlat(true);
-  botao->setFixedSize(kBotao, kBotao);
   return botao;
 }
 
